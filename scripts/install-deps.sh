@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the program, its tests and benchmarks need.
+# Installs only what is missing, so a second run costs nothing.
+set -euo pipefail
+
+PAKETE=(
+  build-essential cmake ninja-build pkg-config
+  qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libgl-dev
+  libsqlcipher-dev sqlcipher libsodium-dev
+  libbenchmark-dev
+  xvfb xauth x11-utils
+  fonts-dejavu-core
+)
+
+fehlend=()
+for p in "${PAKETE[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    fehlend+=("$p")
+  fi
+done
+
+if [ ${#fehlend[@]} -eq 0 ]; then
+  exit 0
+fi
+
+echo "Installiere fehlende Pakete: ${fehlend[*]}"
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -qq
+$SUDO apt-get install -y -qq --no-install-recommends "${fehlend[@]}"
