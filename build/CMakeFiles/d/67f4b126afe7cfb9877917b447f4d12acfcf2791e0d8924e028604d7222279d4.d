@@ -1,0 +1,24 @@
+src/data/rb_data_autogen/timestamp: \
+  /work/main/src/data/Abfrage.cpp \
+  /work/main/src/data/Abfrage.h \
+  /work/main/src/data/Betrag.cpp \
+  /work/main/src/data/Betrag.h \
+  /work/main/src/data/CMakeLists.txt \
+  /work/main/src/data/Datenbank.cpp \
+  /work/main/src/data/Datenbank.h \
+  /work/main/src/data/DbFehler.h \
+  /work/main/src/data/Einstellungen.cpp \
+  /work/main/src/data/Einstellungen.h \
+  /work/main/src/data/Kennwort.cpp \
+  /work/main/src/data/Kennwort.h \
+  /work/main/src/data/Logbuch.cpp \
+  /work/main/src/data/Logbuch.h \
+  /work/main/src/data/ModStart.cpp \
+  /work/main/src/data/ModStart.h \
+  /work/main/src/data/ProgrammOrdner.cpp \
+  /work/main/src/data/ProgrammOrdner.h \
+  /work/main/src/data/Textvergleich.cpp \
+  /work/main/src/data/Textvergleich.h \
+  /work/main/src/data/Transaktion.cpp \
+  /work/main/src/data/Transaktion.h \
+  /usr/bin/cmake

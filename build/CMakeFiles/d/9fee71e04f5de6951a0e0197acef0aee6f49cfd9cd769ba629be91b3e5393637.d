@@ -1,0 +1,5 @@
+tests/hilfe/rb_testhilfe_autogen/timestamp: \
+  /work/main/tests/hilfe/CMakeLists.txt \
+  /work/main/tests/hilfe/TestUmgebung.cpp \
+  /work/main/tests/hilfe/TestUmgebung.h \
+  /usr/bin/cmake

@@ -1,0 +1,37 @@
+-- Member overview: every member of one organisation, whatever its state.
+--
+-- Parameters:
+--   :prmFirmenID  organisation key ("*" = any)
+--
+-- A member belongs to the organisation of the staff member who recruited it
+-- (PersonalstammExtern.FirmenID). The recording date is the day the member
+-- was created (DatumAnlage), or MitgliedSeit when the row carries no creation
+-- time.
+--
+-- Columns:
+--   AuftragsNr           member number
+--   AuftragsDatum        recording date, ISO text "JJJJ-MM-TT"
+--   Einzugsdatum         next collection date
+--   Einzugsbezeichnung   collection interval (mandate type) name
+--   Anrede               salutation text
+--   Name, Vorname, plz, Ort
+--   Mitgliedsbetrag      monthly fee, integer ten-thousandths of a euro
+--   Verarbeitungsstatus  processing state code
+-- Rows ordered by member number.
+SELECT m.MitgliederID AS AuftragsNr,
+       COALESCE(date(m.DatumAnlage), m.MitgliedSeit) AS AuftragsDatum,
+       m.Einzugsdatum,
+       e.Einzugsbezeichnung,
+       a.Anrede,
+       m.Name,
+       m.Vorname,
+       m.plz,
+       m.Ort,
+       m.Mitgliedsbetrag,
+       m.Verarbeitungsstatus
+FROM Mitgliederstamm AS m
+LEFT JOIN PersonalstammExtern AS p ON p.PersonalID = m.PersonalID
+LEFT JOIN Anreden AS a ON a.AnredeID = m.AnredeID
+LEFT JOIN Einzugsermaechtigung AS e ON e.EinzugsID = m.EinzugsID
+WHERE (:prmFirmenID = '*' OR p.FirmenID = :prmFirmenID)
+ORDER BY m.MitgliederID

@@ -1,0 +1,16 @@
+-- Transactions of an archived SEPA run, for writing its XML document again.
+-- Parameters:
+--   :prmDTAIndex   run number
+-- Columns: Kontoinhaber, BIC, IBAN, MandatsID, AusgestelltAm, SepaZweck
+--          (the member's current values), EinzugsBetrag (BETRAG, the amount
+--          of the payment row), Kontrollsumme (BETRAG, the run's control sum
+--          from the archive)
+-- Rows: one per payment row of the run, in transaction order.
+SELECT m.Kontoinhaber, m.BIC, m.IBAN, m.MandatsID, m.AusgestelltAm, m.SepaZweck,
+       t.Betrag AS EinzugsBetrag,
+       a.Kontrollsumme
+FROM tblDaten AS t
+LEFT JOIN Mitgliederstamm AS m ON m.MitgliederID = t.MitgliederID
+LEFT JOIN DTA_Archiv AS a ON a.DTAIndex = t.DTAIndex
+WHERE t.DTAIndex = :prmDTAIndex
+ORDER BY t.TransaktionsID, t.rowid

@@ -1,0 +1,30 @@
+-- Donation receipt: a member's donation booking from the booking journal.
+--
+-- Parameters:
+--   :prmFirmenID     organisation key of the booking ("*" = any)
+--   :prmMitgliederID member number of the donor
+--
+-- Columns:
+--   Anrede (salutation text), MitgliedsName (surname), Vorname, Strasse, plz, Ort,
+--   Betrag            donated amount, integer ten-thousandths of a euro
+--   Wertzustelldatum  value date of the booking
+--   FOrt              town of the booking's organisation
+-- The member's donation bookings, latest value date first: the receipt is
+-- printed from the first row.
+SELECT a.Anrede,
+       m.Name AS MitgliedsName,
+       m.Vorname,
+       m.Strasse,
+       m.plz,
+       m.Ort,
+       b.Betrag,
+       b.Wertzustelldatum,
+       f.Ort AS FOrt
+FROM Buchungsjournal AS b
+JOIN Mitgliederstamm AS m ON m.MitgliederID = b.MitgliederID
+LEFT JOIN FirmenstammExtern AS f ON f.FirmenID = b.FirmenID
+LEFT JOIN Anreden AS a ON a.AnredeID = m.AnredeID
+WHERE b.MitgliederID = :prmMitgliederID
+  AND (:prmFirmenID = '*' OR b.FirmenID = :prmFirmenID)
+  AND b.SpendeJN = 1
+ORDER BY b.Wertzustelldatum DESC, b.RechnungsJahr DESC, b.RechnungsNr DESC

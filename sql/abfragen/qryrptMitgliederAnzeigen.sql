@@ -1,0 +1,25 @@
+-- Report "Mitgliederübersicht": all members of one organisation, whatever
+-- their state.
+--
+-- Parameters:
+--   :prmFirmenID  organisation key ("*" = any)
+--
+-- A member belongs to the organisation of the staff member who recruited it
+-- (PersonalstammExtern.FirmenID).
+--
+-- Columns:
+--   MitgliederID, Anrede (salutation text), Name, Strasse, PLZ, Ort,
+--   MitgliedSeit (entry date)
+-- Rows ordered by member number.
+SELECT m.MitgliederID,
+       a.Anrede,
+       m.Name,
+       m.Strasse,
+       m.plz AS PLZ,
+       m.Ort,
+       m.MitgliedSeit
+FROM Mitgliederstamm AS m
+LEFT JOIN PersonalstammExtern AS p ON p.PersonalID = m.PersonalID
+LEFT JOIN Anreden AS a ON a.AnredeID = m.AnredeID
+WHERE (:prmFirmenID = '*' OR p.FirmenID = :prmFirmenID)
+ORDER BY m.MitgliederID

@@ -1,0 +1,79 @@
+-- Report "Mitgliederübersicht (Aktive)": the members a staff member recruited
+-- in a period, with the staff member's commission rate. Same members as
+-- qryprmMitgliederStatistikAktive.
+--
+-- Parameters:
+--   :prmFirmenID    organisation key ("*" = any)
+--   :prmPersonalID  recruiting staff member's key; "*" or 0 = all staff
+--   :prmDatumVon    first recording date, inclusive   ) ISO "JJJJ-MM-TT" or
+--   :prmDatumBis    last recording date, inclusive    ) "TT.MM.JJJJ"; empty = open
+--
+-- The recording date is the day the member was created (DatumAnlage), or
+-- MitgliedSeit when the row carries no creation time. Only current members
+-- (status 10 to 149) are listed.
+--
+-- Columns:
+--   MitgliederID, Anrede (salutation text), Name, Strasse, PLZ, Ort,
+--   MitgliedSeit         entry date
+--   Betrag               annual amount = 12 x monthly fee, integer
+--                        ten-thousandths of a euro
+--   NaechsteFaelligkeit  next due date
+--   Einzugsbezeichnung   collection interval (mandate type) name
+--   ProvSatz             commission rate of the staff member in per cent (0 when none)
+--   PersonalName, PersonalVorname  the recruiting staff member
+-- Rows ordered by member number.
+WITH roh (art, t) AS (
+    SELECT 'von', trim(CAST(:prmDatumVon AS TEXT))
+    UNION ALL
+    SELECT 'bis', trim(CAST(:prmDatumBis AS TEXT))
+),
+teil (art, t, tag, rest) AS (
+    SELECT art, t, substr(t, 1, instr(t, '.') - 1), substr(t, instr(t, '.') + 1) FROM roh
+),
+iso (art, datum) AS (
+    SELECT art,
+           CASE WHEN t IS NULL OR t = '' THEN NULL
+                WHEN instr(t, '.') = 0 THEN substr(t, 1, 10)
+                ELSE printf('%04d-%02d-%02d',
+                            CAST(substr(rest, instr(rest, '.') + 1) AS INTEGER)
+                              + CASE WHEN length(substr(rest, instr(rest, '.') + 1)) > 2 THEN 0
+                                     WHEN CAST(substr(rest, instr(rest, '.') + 1) AS INTEGER) < 30 THEN 2000
+                                     ELSE 1900 END,
+                            CAST(substr(rest, 1, instr(rest, '.') - 1) AS INTEGER),
+                            CAST(tag AS INTEGER))
+           END
+    FROM teil
+),
+zeitraum (von, bis) AS (
+    SELECT COALESCE(MAX(CASE WHEN art = 'von' THEN datum END), '0000-01-01'),
+           COALESCE(MAX(CASE WHEN art = 'bis' THEN datum END), '9999-12-31')
+    FROM iso
+),
+mitglied AS (
+    SELECT m.*,
+           COALESCE(date(m.DatumAnlage), m.MitgliedSeit) AS AuftragsDatum
+    FROM Mitgliederstamm AS m
+)
+SELECT mi.MitgliederID,
+       a.Anrede,
+       mi.Name,
+       mi.Strasse,
+       mi.plz AS PLZ,
+       mi.Ort,
+       mi.MitgliedSeit,
+       COALESCE(mi.Mitgliedsbetrag, 0) * 12 AS Betrag,
+       mi.NaechsteFaelligkeit,
+       e.Einzugsbezeichnung,
+       COALESCE(p.ProvSatz, 0) AS ProvSatz,
+       p.Name AS PersonalName,
+       p.Vorname AS PersonalVorname
+FROM mitglied AS mi
+CROSS JOIN zeitraum AS z
+LEFT JOIN PersonalstammExtern AS p ON p.PersonalID = mi.PersonalID
+LEFT JOIN Anreden AS a ON a.AnredeID = mi.AnredeID
+LEFT JOIN Einzugsermaechtigung AS e ON e.EinzugsID = mi.EinzugsID
+WHERE (:prmFirmenID = '*' OR p.FirmenID = :prmFirmenID)
+  AND (CAST(:prmPersonalID AS TEXT) IN ('*', '0') OR mi.PersonalID = :prmPersonalID)
+  AND mi.Verarbeitungsstatus BETWEEN 10 AND 149
+  AND mi.AuftragsDatum BETWEEN z.von AND z.bis
+ORDER BY mi.MitgliederID

@@ -1,0 +1,23 @@
+-- Cover sheet of a SEPA document: the run's header data (repeated on every
+-- row; the report takes it from the first) and one row per transaction.
+-- Parameters:
+--   :prmDTAIndex   run number
+-- Header columns: Initiator (organisation name), DatumAnlage,
+--          AnzahlDatensaetze, Kontrollsumme (BETRAG), NachrichtenID,
+--          Kontoinhaber, KreditorIBAN, KreditorBIC, Ausfuehrungsdatum (DDMMYYYY)
+-- Transaction columns: Debitor, DebitorBIC, DebitorIBAN, Einzugsbetrag
+--          (BETRAG), TransaktionsID, MandatsID, AusgestelltAm, Begleittext,
+--          Verw2
+SELECT f.Name AS Initiator, a.DatumAnlage, a.AnzahlDatensaetze, a.Kontrollsumme,
+       a.NachrichtenID, a.Kontoinhaber, a.IBAN AS KreditorIBAN,
+       a.BIC AS KreditorBIC, a.Ausfuehrungsdatum,
+       t.Empfaenger AS Debitor, t.BIC AS DebitorBIC, t.IBAN AS DebitorIBAN,
+       t.Betrag AS Einzugsbetrag, t.TransaktionsID,
+       m.MandatsID, m.AusgestelltAm,
+       t.SepaZweck AS Begleittext, t.Verw2
+FROM tblDaten AS t
+JOIN DTA_Archiv AS a ON a.DTAIndex = t.DTAIndex
+LEFT JOIN FirmenstammExtern AS f ON f.FirmenID = a.FirmenID
+LEFT JOIN Mitgliederstamm AS m ON m.MitgliederID = t.MitgliederID
+WHERE t.DTAIndex = :prmDTAIndex
+ORDER BY t.TransaktionsID, t.rowid

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "Betrag.h"
+#include "Datenbank.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+struct sqlite3_stmt;
+
+// A prepared statement with named parameters (":prmFirmenID") and reads by
+// column name. Values only ever reach the engine as bound parameters.
+//
+//   Abfrage a(db, "SELECT Name FROM FirmenstammExtern WHERE FirmenID = :prmID");
+//   a.binde(":prmID", 7);
+//   while (a.naechste()) liste << a.text("Name");
+class Abfrage
+{
+public:
+    Abfrage(Datenbank &db, const QString &sql);
+    // Opens a stored query of the catalogue.
+    static Abfrage gespeichert(Datenbank &db, const QString &name);
+    ~Abfrage();
+    Abfrage(Abfrage &&other) noexcept;
+    Abfrage(const Abfrage &) = delete;
+    Abfrage &operator=(const Abfrage &) = delete;
+    Abfrage &operator=(Abfrage &&) = delete;
+
+    // Binds a value; the name may be given with or without the leading ':'.
+    // Parameters the statement does not have are ignored, so one parameter
+    // map can serve several queries. QString, integers, bool (0/1), double,
+    // QDate (ISO), QDateTime (ISO with blank), Betrag (integer ten-thousandths),
+    // QByteArray (blob), null QVariant (NULL).
+    Abfrage &binde(const QString &name, const QVariant &wert);
+    Abfrage &binde(const QVariantMap &parameter);
+    QStringList parameterNamen() const;
+
+    // Steps to the next row; false at the end.
+    bool naechste();
+    // Runs a statement without result rows; returns the number of changed rows.
+    int ausfuehren();
+    // Starts over, keeping the bound values.
+    void zuruecksetzen();
+
+    QStringList spalten() const;
+    bool hatSpalte(const QString &spalte) const;
+    bool istNull(const QString &spalte) const;
+
+    QVariant wert(const QString &spalte) const;
+    QVariant wert(int index) const;
+    QString text(const QString &spalte) const;          // NULL -> ""
+    qint64 zahl(const QString &spalte) const;            // NULL -> 0; throws 13 for text that is no number
+    double kommazahl(const QString &spalte) const;       // NULL -> 0
+    Betrag betrag(const QString &spalte) const;          // NULL -> 0
+    bool janein(const QString &spalte) const;            // NULL -> no
+    QDate datum(const QString &spalte) const;            // NULL or unreadable -> invalid date
+    QDateTime datumZeit(const QString &spalte) const;    // NULL or unreadable -> invalid
+    QByteArray bytes(const QString &spalte) const;
+
+    // The current row as a map of column name to value.
+    QVariantMap zeile() const;
+
+    const QString &sql() const { return m_sql; }
+
+private:
+    int index(const QString &spalte) const;
+
+    Datenbank *m_db;
+    sqlite3_stmt *m_stmt = nullptr;
+    QString m_sql;
+    mutable QHash<QString, int> m_spalten;   // lower-case name -> index
+    bool m_zeile = false;
+};
+
+// Converts between the stored text of dates and Qt's types.
+QString datumAlsText(const QDate &d);
+QString datumZeitAlsText(const QDateTime &d);
+QDate datumAusText(const QString &s);
+QDateTime datumZeitAusText(const QString &s);

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "DbFehler.h"
+#include "ModStart.h"
+
+#include <QDateTime>
+#include <QString>
+#include <exception>
+
+// Adds one row to the error log. Never throws, never shows a message; an
+// error 3045 (file in use elsewhere) is dropped without a try. Yes when stored.
+bool LogbuchSchreiben(int FehlerNr, const QString &Description, const QString &Beschreibung,
+                      const QString &Funktionsname, const QDateTime &Datum, const QString &Anwender);
+
+// Logs a caught failure with the operation's fixed texts and the current user.
+bool FehlerProtokollieren(const std::exception &fehler, const QString &beschreibung, const QString &funktion);
+
+// The error convention of every data operation: run `operation`; on any
+// failure write it to the log under `beschreibung` / `funktion` and return
+// `leer`, the operation's empty result. RAII objects inside the operation
+// close what it opened.
+//
+//   return Protokolliert(QString(), u"Fehler beim ermitteln des Names."_s,
+//                        u"FindeMitgliederName"_s, [&] { ... });
+template <typename T, typename F>
+T Protokolliert(T leer, const QString &beschreibung, const QString &funktion, F &&operation) noexcept
+{
+    try {
+        return operation();
+    } catch (const std::exception &e) {
+        FehlerProtokollieren(e, beschreibung, funktion);
+    } catch (...) {
+        FehlerProtokollieren(DbFehler(Fehlernummer::AllgemeinerFehler, QStringLiteral("Unbekannter Fehler")),
+                             beschreibung, funktion);
+    }
+    return leer;
+}

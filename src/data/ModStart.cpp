@@ -1,0 +1,19 @@
+#include "ModStart.h"
+
+#include "Einstellungen.h"
+
+namespace ModStart {
+
+void Zuruecksetzen()
+{
+    Programmtitel = ProgrammtitelStandard;
+    DatenbankPfad = QStringLiteral("\\DB\\Daten.mdb");
+    DatenbankConnect = QStringLiteral(";pwd=") + Einstellungen::DatenbankKennwort();
+    AktuellerAnwender.clear();
+    AnwenderKennwort.clear();
+    AnmeldungOK = false;
+    BeendenBestaetigt = false;
+    VerknuepfungBeimStart = false;
+}
+
+} // namespace ModStart

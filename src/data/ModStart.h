@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+// Run-wide state: set at start and at log-in, read everywhere.
+namespace ModStart {
+
+// Standard title of every message box; ends with one blank.
+inline const QString ProgrammtitelStandard = QStringLiteral("Talvex Rollbook 2014 ");
+
+inline QString Programmtitel = ProgrammtitelStandard;
+// Database file relative to the program folder.
+inline QString DatenbankPfad = QStringLiteral("\\DB\\Daten.mdb");
+// Connect argument of every open: ";pwd=" and the database password.
+inline QString DatenbankConnect;
+inline QString AktuellerAnwender;
+inline QString AnwenderKennwort;
+inline bool AnmeldungOK = false;
+inline bool BeendenBestaetigt = false;
+inline bool VerknuepfungBeimStart = false;
+
+// Sets every value to its state at program start (step 2 of the start-up).
+void Zuruecksetzen();
+
+} // namespace ModStart

@@ -1,0 +1,153 @@
+#include "Textvergleich.h"
+
+#include <sqlcipher/sqlite3.h>
+
+namespace Textvergleich {
+
+namespace {
+
+bool nurAscii(const void *p, int n)
+{
+    const auto *s = static_cast<const unsigned char *>(p);
+    for (int i = 0; i < n; ++i)
+        if (s[i] >= 0x80)
+            return false;
+    return true;
+}
+
+int asciiVergleich(const unsigned char *a, int na, const unsigned char *b, int nb)
+{
+    const int n = std::min(na, nb);
+    for (int i = 0; i < n; ++i) {
+        int ca = a[i], cb = b[i];
+        if (ca >= 'A' && ca <= 'Z') ca += 32;
+        if (cb >= 'A' && cb <= 'Z') cb += 32;
+        if (ca != cb)
+            return ca < cb ? -1 : 1;
+    }
+    return na == nb ? 0 : (na < nb ? -1 : 1);
+}
+
+// Primary sort key: case folded, umlauts on their base letter.
+QString grundform(const QString &s)
+{
+    QString r;
+    r.reserve(s.size() + 2);
+    for (QChar c : s.toCaseFolded()) {
+        switch (c.unicode()) {
+        case 0x00E4: r += QLatin1Char('a'); break;   // ä
+        case 0x00F6: r += QLatin1Char('o'); break;   // ö
+        case 0x00FC: r += QLatin1Char('u'); break;   // ü
+        case 0x00DF: r += QLatin1String("ss"); break; // ß
+        default: r += c;
+        }
+    }
+    return r;
+}
+
+int kollation(void *, int na, const void *a, int nb, const void *b)
+{
+    const auto *ua = static_cast<const unsigned char *>(a);
+    const auto *ub = static_cast<const unsigned char *>(b);
+    if (nurAscii(a, na) && nurAscii(b, nb))
+        return asciiVergleich(ua, na, ub, nb);
+    return vergleichen(QString::fromUtf8(static_cast<const char *>(a), na),
+                       QString::fromUtf8(static_cast<const char *>(b), nb));
+}
+
+QString textArgument(sqlite3_value *v)
+{
+    const auto *t = sqlite3_value_text(v);
+    return QString::fromUtf8(reinterpret_cast<const char *>(t), sqlite3_value_bytes(v));
+}
+
+void likeFunktion(sqlite3_context *ctx, int argc, sqlite3_value **argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL)
+        return sqlite3_result_null(ctx);
+    QChar escape;
+    if (argc == 3) {
+        const QString e = textArgument(argv[2]);
+        if (e.size() != 1) {
+            sqlite3_result_error(ctx, "ESCAPE expression must be a single character", -1);
+            return;
+        }
+        escape = e.at(0);
+    }
+    // like(X, Y) is called for "Y LIKE X".
+    sqlite3_result_int(ctx, wie(textArgument(argv[0]), textArgument(argv[1]), escape) ? 1 : 0);
+}
+
+void fallFunktion(sqlite3_context *ctx, sqlite3_value **argv, bool gross)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL)
+        return sqlite3_result_null(ctx);
+    const QString s = textArgument(argv[0]);
+    const QByteArray u = (gross ? s.toUpper() : s.toLower()).toUtf8();
+    sqlite3_result_text(ctx, u.constData(), u.size(), SQLITE_TRANSIENT);
+}
+
+bool passt(const QString &m, int mi, const QString &t, int ti, QChar escape)
+{
+    while (mi < m.size()) {
+        const QChar c = m.at(mi);
+        if (!escape.isNull() && c == escape && mi + 1 < m.size()) {
+            if (ti >= t.size() || t.at(ti) != m.at(mi + 1))
+                return false;
+            mi += 2;
+            ++ti;
+        } else if (c == QLatin1Char('%')) {
+            while (mi < m.size() && m.at(mi) == QLatin1Char('%'))
+                ++mi;
+            if (mi == m.size())
+                return true;
+            for (int k = ti; k <= t.size(); ++k)
+                if (passt(m, mi, t, k, escape))
+                    return true;
+            return false;
+        } else if (c == QLatin1Char('_')) {
+            if (ti >= t.size())
+                return false;
+            ++mi;
+            ++ti;
+        } else {
+            if (ti >= t.size() || t.at(ti) != c)
+                return false;
+            ++mi;
+            ++ti;
+        }
+    }
+    return ti == t.size();
+}
+
+} // namespace
+
+int vergleichen(const QString &a, const QString &b)
+{
+    const int primaer = grundform(a).compare(grundform(b));
+    if (primaer != 0)
+        return primaer < 0 ? -1 : 1;
+    const int sekundaer = a.toCaseFolded().compare(b.toCaseFolded());
+    return sekundaer < 0 ? -1 : (sekundaer > 0 ? 1 : 0);
+}
+
+bool wie(const QString &muster, const QString &text, QChar escape)
+{
+    const QString m = muster.toCaseFolded();
+    const QString t = text.toCaseFolded();
+    return passt(m, 0, t, 0, escape.isNull() ? escape : escape.toCaseFolded());
+}
+
+void registrieren(sqlite3 *db)
+{
+    sqlite3_create_collation(db, "NOCASE", SQLITE_UTF8, nullptr, kollation);
+    const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
+    sqlite3_create_function(db, "like", 2, flags, nullptr, likeFunktion, nullptr, nullptr);
+    sqlite3_create_function(db, "like", 3, flags, nullptr, likeFunktion, nullptr, nullptr);
+    sqlite3_create_function(db, "upper", 1, flags, nullptr,
+                            [](sqlite3_context *c, int, sqlite3_value **v) { fallFunktion(c, v, true); }, nullptr, nullptr);
+    sqlite3_create_function(db, "lower", 1, flags, nullptr,
+                            [](sqlite3_context *c, int, sqlite3_value **v) { fallFunktion(c, v, false); }, nullptr, nullptr);
+}
+
+} // namespace Textvergleich
