@@ -5,5 +5,9 @@
 # This file includes the relevant testing commands required for 
 # testing this directory and lists subdirectories to be tested as well.
 subdirs("src/data")
+subdirs("src/forms")
+subdirs("src/shell")
+subdirs("app")
 subdirs("tools")
 subdirs("tests")
+subdirs("bench")

@@ -8,3 +8,5 @@ add_test([=[vorlage_db]=] "/work/main/build/rbdbbau" "--ziel" "/work/main/build/
 set_tests_properties([=[vorlage_db]=] PROPERTIES  ENVIRONMENT "XDG_CONFIG_HOME=/work/main/build/tests/einstellungen-vorlage" FIXTURES_SETUP "vorlage" _BACKTRACE_TRIPLES "/work/main/tests/CMakeLists.txt;18;add_test;/work/main/tests/CMakeLists.txt;0;")
 subdirs("hilfe")
 subdirs("data")
+subdirs("forms")
+subdirs("shell")

@@ -13,14 +13,14 @@
 --   RueckbuchungsBetrag  returned amount    ) integer ten-thousandths of a
 --   ZusatzBetrag         extra costs        ) euro, 0 when not entered
 -- One row per collection row of the member in that run (normally one).
-SELECT m.MitgliederID,
-       a.Anrede,
-       m.PAnrede,
+SELECT m.MitgliederID AS MitgliederID,
+       a.Anrede AS Anrede,
+       m.PAnrede AS PAnrede,
        m.Name AS MitgliedsName,
-       m.Vorname,
-       m.Strasse,
-       m.plz,
-       m.Ort,
+       m.Vorname AS Vorname,
+       m.Strasse AS Strasse,
+       m.plz AS plz,
+       m.Ort AS Ort,
        COALESCE(d.RueckbuchungsBetrag, 0) AS RueckbuchungsBetrag,
        COALESCE(d.ZusatzBetrag, 0) AS ZusatzBetrag
 FROM tblDaten AS d

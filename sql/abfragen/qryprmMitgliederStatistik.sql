@@ -63,16 +63,16 @@ mitglied AS (
     LEFT JOIN PersonalstammExtern AS p ON p.PersonalID = m.PersonalID
 )
 SELECT mi.MitgliederID AS AuftragsNr,
-       mi.AuftragsDatum,
-       mi.Einzugsdatum,
-       e.Einzugsbezeichnung,
-       a.Anrede,
-       mi.Name,
-       mi.Vorname,
-       mi.plz,
-       mi.Ort,
-       mi.Mitgliedsbetrag,
-       mi.Verarbeitungsstatus
+       mi.AuftragsDatum AS AuftragsDatum,
+       mi.Einzugsdatum AS Einzugsdatum,
+       e.Einzugsbezeichnung AS Einzugsbezeichnung,
+       a.Anrede AS Anrede,
+       mi.Name AS Name,
+       mi.Vorname AS Vorname,
+       mi.plz AS plz,
+       mi.Ort AS Ort,
+       mi.Mitgliedsbetrag AS Mitgliedsbetrag,
+       mi.Verarbeitungsstatus AS Verarbeitungsstatus
 FROM mitglied AS mi
 CROSS JOIN zeitraum AS z
 LEFT JOIN Anreden AS a ON a.AnredeID = mi.AnredeID

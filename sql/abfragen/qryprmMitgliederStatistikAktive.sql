@@ -58,13 +58,13 @@ mitglied AS (
     FROM Mitgliederstamm AS m
     LEFT JOIN PersonalstammExtern AS p ON p.PersonalID = m.PersonalID
 )
-SELECT mi.MitgliederID,
-       mi.AuftragsDatum,
-       a.Anrede,
-       mi.Name,
-       mi.Vorname,
-       mi.plz,
-       mi.Ort,
+SELECT mi.MitgliederID AS MitgliederID,
+       mi.AuftragsDatum AS AuftragsDatum,
+       a.Anrede AS Anrede,
+       mi.Name AS Name,
+       mi.Vorname AS Vorname,
+       mi.plz AS plz,
+       mi.Ort AS Ort,
        COALESCE(mi.Mitgliedsbetrag, 0) * 12 AS Betrag,
        COALESCE(mi.PersonalProvSatz, 0) AS ProvSatz
 FROM mitglied AS mi

@@ -20,15 +20,15 @@
 -- Rows ordered by member number.
 SELECT m.MitgliederID AS AuftragsNr,
        COALESCE(date(m.DatumAnlage), m.MitgliedSeit) AS AuftragsDatum,
-       m.Einzugsdatum,
-       e.Einzugsbezeichnung,
-       a.Anrede,
-       m.Name,
-       m.Vorname,
-       m.plz,
-       m.Ort,
-       m.Mitgliedsbetrag,
-       m.Verarbeitungsstatus
+       m.Einzugsdatum AS Einzugsdatum,
+       e.Einzugsbezeichnung AS Einzugsbezeichnung,
+       a.Anrede AS Anrede,
+       m.Name AS Name,
+       m.Vorname AS Vorname,
+       m.plz AS plz,
+       m.Ort AS Ort,
+       m.Mitgliedsbetrag AS Mitgliedsbetrag,
+       m.Verarbeitungsstatus AS Verarbeitungsstatus
 FROM Mitgliederstamm AS m
 LEFT JOIN PersonalstammExtern AS p ON p.PersonalID = m.PersonalID
 LEFT JOIN Anreden AS a ON a.AnredeID = m.AnredeID

@@ -19,26 +19,26 @@
 --   Einzugsbezeichnung    collection interval name
 --   Bankname, Konto, BLZ, IBAN
 -- At most one row.
-SELECT m.MitgliederID,
-       a.Anrede,
-       m.PAnrede,
+SELECT m.MitgliederID AS MitgliederID,
+       a.Anrede AS Anrede,
+       m.PAnrede AS PAnrede,
        m.Name AS MitgliedsName,
-       m.Vorname,
-       m.Strasse,
-       m.plz,
-       m.Ort,
-       m.Geburtsdatum,
-       m.GueltigAb,
-       m.Austrittsdatum,
-       m.Mitgliedsbetrag,
+       m.Vorname AS Vorname,
+       m.Strasse AS Strasse,
+       m.plz AS plz,
+       m.Ort AS Ort,
+       m.Geburtsdatum AS Geburtsdatum,
+       m.GueltigAb AS GueltigAb,
+       m.Austrittsdatum AS Austrittsdatum,
+       m.Mitgliedsbetrag AS Mitgliedsbetrag,
        CAST(ROUND(COALESCE(m.Mitgliedsbetrag, 0) * COALESCE(e.Intervall, 1)) AS INTEGER) AS Mitgliedsbetrag1,
-       m.BearbeitungsgebuehrJN,
-       m.Bearbeitungsbetrag,
-       e.Einzugsbezeichnung,
-       m.Bankname,
-       m.Konto,
-       m.BLZ,
-       m.IBAN
+       m.BearbeitungsgebuehrJN AS BearbeitungsgebuehrJN,
+       m.Bearbeitungsbetrag AS Bearbeitungsbetrag,
+       e.Einzugsbezeichnung AS Einzugsbezeichnung,
+       m.Bankname AS Bankname,
+       m.Konto AS Konto,
+       m.BLZ AS BLZ,
+       m.IBAN AS IBAN
 FROM Mitgliederstamm AS m
 LEFT JOIN PersonalstammExtern AS p ON p.PersonalID = m.PersonalID
 LEFT JOIN Anreden AS a ON a.AnredeID = m.AnredeID

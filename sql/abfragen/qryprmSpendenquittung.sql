@@ -11,14 +11,14 @@
 --   FOrt              town of the booking's organisation
 -- The member's donation bookings, latest value date first: the receipt is
 -- printed from the first row.
-SELECT a.Anrede,
+SELECT a.Anrede AS Anrede,
        m.Name AS MitgliedsName,
-       m.Vorname,
-       m.Strasse,
-       m.plz,
-       m.Ort,
-       b.Betrag,
-       b.Wertzustelldatum,
+       m.Vorname AS Vorname,
+       m.Strasse AS Strasse,
+       m.plz AS plz,
+       m.Ort AS Ort,
+       b.Betrag AS Betrag,
+       b.Wertzustelldatum AS Wertzustelldatum,
        f.Ort AS FOrt
 FROM Buchungsjournal AS b
 JOIN Mitgliederstamm AS m ON m.MitgliederID = b.MitgliederID

@@ -11,13 +11,13 @@
 --   MitgliederID, Anrede (salutation text), Name, Strasse, PLZ, Ort,
 --   MitgliedSeit (entry date)
 -- Rows ordered by member number.
-SELECT m.MitgliederID,
-       a.Anrede,
-       m.Name,
-       m.Strasse,
+SELECT m.MitgliederID AS MitgliederID,
+       a.Anrede AS Anrede,
+       m.Name AS Name,
+       m.Strasse AS Strasse,
        m.plz AS PLZ,
-       m.Ort,
-       m.MitgliedSeit
+       m.Ort AS Ort,
+       m.MitgliedSeit AS MitgliedSeit
 FROM Mitgliederstamm AS m
 LEFT JOIN PersonalstammExtern AS p ON p.PersonalID = m.PersonalID
 LEFT JOIN Anreden AS a ON a.AnredeID = m.AnredeID

@@ -54,16 +54,16 @@ mitglied AS (
            COALESCE(date(m.DatumAnlage), m.MitgliedSeit) AS AuftragsDatum
     FROM Mitgliederstamm AS m
 )
-SELECT mi.MitgliederID,
-       a.Anrede,
-       mi.Name,
-       mi.Strasse,
+SELECT mi.MitgliederID AS MitgliederID,
+       a.Anrede AS Anrede,
+       mi.Name AS Name,
+       mi.Strasse AS Strasse,
        mi.plz AS PLZ,
-       mi.Ort,
-       mi.MitgliedSeit,
+       mi.Ort AS Ort,
+       mi.MitgliedSeit AS MitgliedSeit,
        COALESCE(mi.Mitgliedsbetrag, 0) * 12 AS Betrag,
-       mi.NaechsteFaelligkeit,
-       e.Einzugsbezeichnung,
+       mi.NaechsteFaelligkeit AS NaechsteFaelligkeit,
+       e.Einzugsbezeichnung AS Einzugsbezeichnung,
        COALESCE(p.ProvSatz, 0) AS ProvSatz,
        p.Name AS PersonalName,
        p.Vorname AS PersonalVorname

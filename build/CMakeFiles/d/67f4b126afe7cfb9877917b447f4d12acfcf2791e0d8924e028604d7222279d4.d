@@ -13,6 +13,8 @@ src/data/rb_data_autogen/timestamp: \
   /work/main/src/data/Kennwort.h \
   /work/main/src/data/Logbuch.cpp \
   /work/main/src/data/Logbuch.h \
+  /work/main/src/data/Meldungen.cpp \
+  /work/main/src/data/Meldungen.h \
   /work/main/src/data/ModStart.cpp \
   /work/main/src/data/ModStart.h \
   /work/main/src/data/ProgrammOrdner.cpp \
