@@ -135,6 +135,9 @@ QString DatenbankBauen(const DatenbankBauAuftrag &auftrag)
     try {
         Datenbank db(neu, auftrag.datenbankKennwort, Datenbank::Modus::Anlegen);
         Transaktion t(db);
+        // Seed files refer to each other's rows; relationships are checked
+        // once, at commit.
+        db.ausfuehren(QStringLiteral("PRAGMA defer_foreign_keys = ON"));
         skripteAusfuehren(db, QDir(auftrag.sqlOrdner).filePath(QStringLiteral("schema")));
         abfragenLaden(db, QDir(auftrag.sqlOrdner).filePath(QStringLiteral("abfragen")));
         if (!auftrag.datenOrdner.isEmpty()) {
