@@ -45,5 +45,5 @@ CREATE TABLE NummernKreise (
 
 -- VAT rates in per cent, offered in stored order by the booking journal.
 CREATE TABLE MwSt (
-    MwSt                REAL NOT NULL PRIMARY KEY
+    MwSt                TEXT COLLATE NOCASE NOT NULL PRIMARY KEY
 );

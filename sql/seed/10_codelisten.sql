@@ -106,4 +106,4 @@ INSERT INTO NummernKreise (Schluessel, Bezeichnung, Wert) VALUES
     ('PlanID',              'Planungen',                                0);
 
 -- VAT rates in per cent, in the order the booking journal offers them.
-INSERT INTO MwSt (MwSt) VALUES (0), (7), (19);
+INSERT INTO MwSt (MwSt) VALUES ('0'), ('7'), ('19');

@@ -51,6 +51,16 @@ DbFehler fehlerAusEngine(sqlite3 *db, int rc, const QString &sql)
         return {istLoeschung(sql) ? Fehlernummer::VerweisVorhanden : Fehlernummer::VerweisFehlt, text};
     case SQLITE_CONSTRAINT_NOTNULL:
         return {Fehlernummer::PflichtwertFehlt, text};
+    case SQLITE_CONSTRAINT_TRIGGER:
+        // Triggers guard what a plain constraint cannot (a postal code that
+        // is not unique in its table) and raise the constraint's own text.
+        if (text.contains(QLatin1String("FOREIGN KEY")))
+            return {istLoeschung(sql) ? Fehlernummer::VerweisVorhanden : Fehlernummer::VerweisFehlt, text};
+        if (text.contains(QLatin1String("NOT NULL")))
+            return {Fehlernummer::PflichtwertFehlt, text};
+        if (text.contains(QLatin1String("UNIQUE")))
+            return {Fehlernummer::DoppelterSchluessel, text};
+        break;
     case SQLITE_MISMATCH:
         return {Fehlernummer::FalscherTyp, text};
     case SQLITE_FULL:

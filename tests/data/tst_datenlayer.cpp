@@ -28,7 +28,9 @@ private slots:
             " AnredeID INTEGER REFERENCES Anreden(AnredeID), Betrag BETRAG);"
             "INSERT INTO Anreden VALUES (1, 'Herr'), (2, 'Frau');"
             "INSERT INTO Personen VALUES (1, 'Müller', 1, 125000), (2, 'Öztürk', 2, 3),"
-            " (3, 'O''Brien', NULL, NULL), (4, 'Zander', NULL, NULL), (5, 'Ahrens', NULL, NULL);"));
+            " (3, 'O''Brien', NULL, NULL), (4, 'Zander', NULL, NULL), (5, 'Ahrens', NULL, NULL);"
+            "CREATE TRIGGER OrtPruefen BEFORE INSERT ON Personen WHEN NEW.Name = 'Ohne Ort'"
+            " BEGIN SELECT RAISE(ABORT, 'FOREIGN KEY constraint failed'); END;"));
     }
 
     void fehlernummern_data()
@@ -39,6 +41,7 @@ private slots:
         QTest::newRow("Löschen einer verwendeten Zeile") << "DELETE FROM Anreden WHERE AnredeID = 1" << 3200;
         QTest::newRow("Verweis auf fehlende Zeile") << "INSERT INTO Personen (ID, AnredeID) VALUES (9, 77)" << 3201;
         QTest::newRow("Änderung auf fehlende Zeile") << "UPDATE Personen SET AnredeID = 77 WHERE ID = 1" << 3201;
+        QTest::newRow("Verweis per Trigger geprüft") << "INSERT INTO Personen (ID, Name) VALUES (9, 'Ohne Ort')" << 3201;
         QTest::newRow("unbekannte Tabelle") << "SELECT * FROM Gibtsnicht" << 3078;
         QTest::newRow("unbekannte Spalte") << "SELECT Gibtsnicht FROM Anreden" << 3265;
     }
