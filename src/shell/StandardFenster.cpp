@@ -1,0 +1,63 @@
+#include "StandardFenster.h"
+
+#include "Meldungen.h"
+#include "Verbindung.h"
+#include "VorlaeufigesHauptfenster.h"
+
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QVBoxLayout>
+
+namespace {
+
+VorlaeufigesHauptfenster &alsHauptfenster(QMainWindow &fenster)
+{
+    return static_cast<VorlaeufigesHauptfenster &>(fenster);
+}
+
+// Stand-in for the link window until the link to a server database is built.
+void verknuepfungOeffnen(QMainWindow &haupt)
+{
+    auto *fenster = new QWidget;
+    fenster->setObjectName(QStringLiteral("frmDatenverknuepfung"));
+    fenster->setWindowTitle(QStringLiteral("Datenverknüpfung [Client]"));
+    auto *layout = new QVBoxLayout(fenster);
+    auto *text = new QLabel(QStringLiteral("Die Datenverbindung kann nicht hergestellt werden."), fenster);
+    text->setObjectName(QStringLiteral("lblHinweis"));
+    layout->addWidget(text);
+    fenster->setMinimumSize(420, 120);
+
+    auto *innen = qobject_cast<QMdiArea *>(haupt.centralWidget());
+    Q_ASSERT(innen);
+    QMdiSubWindow *kind = innen->addSubWindow(fenster);
+    kind->setAttribute(Qt::WA_DeleteOnClose);
+    kind->show();
+}
+
+// Stand-in for the log-in window. TEMPORARY: it logs nobody in; it only does
+// what the log-in window does on loading (the report connection) and lets the
+// start-up go on as after a successful log-in.
+bool anmeldenVorlaeufig(QMainWindow &)
+{
+    BerichtsverbindungSetzen();
+    Hinweis(Zeilen({QStringLiteral("Die Anmeldung ist in dieser Version noch nicht eingebaut."),
+                    QStringLiteral("Das Programm startet ohne angemeldeten Anwender.")}));
+    return true;
+}
+
+} // namespace
+
+StartFenster StandardStartFenster()
+{
+    StartFenster f;
+    f.hauptfensterErzeugen = [] {
+        auto haupt = std::make_unique<VorlaeufigesHauptfenster>();
+        haupt->show();
+        return std::unique_ptr<QMainWindow>(std::move(haupt));
+    };
+    f.hintergrundZeigen = [](QMainWindow &haupt) { alsHauptfenster(haupt).hintergrundZeigen(); };
+    f.verknuepfungOeffnen = verknuepfungOeffnen;
+    f.anmelden = anmeldenVorlaeufig;
+    return f;
+}
