@@ -10,6 +10,7 @@ PAKETE=(
   libbenchmark-dev
   xvfb xauth x11-utils
   fonts-dejavu-core
+  oxygen-icon-theme  # source of the ribbon button icons (scripts/ribbon-symbole.sh)
 )
 
 fehlend=()
