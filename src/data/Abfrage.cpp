@@ -1,9 +1,42 @@
 #include "Abfrage.h"
 
+#include <QStringEncoder>
+
 #include <cmath>
 #include <sqlcipher/sqlite3.h>
 
-QString datumAlsText(const QDate &d) { return d.toString(Qt::ISODate); }
+namespace {
+
+// Writes "YYYY-MM-DD" for years 1 to 9999; false for other dates.
+bool isoDatumSchreiben(const QDate &d, char *ziel)
+{
+    int jahr = 0, monat = 0, tag = 0;
+    d.getDate(&jahr, &monat, &tag);
+    if (!d.isValid() || jahr < 1 || jahr > 9999)
+        return false;
+    const auto ziffern = [](char *p, int wert, int stellen) {
+        for (int k = stellen - 1; k >= 0; --k, wert /= 10)
+            p[k] = char('0' + wert % 10);
+    };
+    ziffern(ziel, jahr, 4);
+    ziel[4] = '-';
+    ziffern(ziel + 5, monat, 2);
+    ziel[7] = '-';
+    ziffern(ziel + 8, tag, 2);
+    return true;
+}
+
+constexpr int IsoDatumLaenge = 10;
+
+} // namespace
+
+QString datumAlsText(const QDate &d)
+{
+    char puffer[IsoDatumLaenge];
+    if (isoDatumSchreiben(d, puffer))
+        return QString::fromLatin1(puffer, IsoDatumLaenge);
+    return d.toString(Qt::ISODate);
+}
 
 QString datumZeitAlsText(const QDateTime &d) { return d.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); }
 
@@ -29,6 +62,7 @@ Abfrage::Abfrage(Datenbank &db, const QString &sql) : m_db(&db), m_sql(sql)
     const int rc = sqlite3_prepare_v2(db.handle(), utf8.constData(), utf8.size(), &m_stmt, nullptr);
     if (rc != SQLITE_OK)
         throw fehlerAusEngine(db.handle(), rc, sql);
+    m_texte.resize(size_t(sqlite3_bind_parameter_count(m_stmt)) + 1);
 }
 
 Abfrage Abfrage::gespeichert(Datenbank &db, const QString &name)
@@ -44,12 +78,21 @@ Abfrage::~Abfrage()
 
 Abfrage::Abfrage(Abfrage &&other) noexcept
     : m_db(other.m_db), m_stmt(std::exchange(other.m_stmt, nullptr)), m_sql(std::move(other.m_sql)),
-      m_spalten(std::move(other.m_spalten)), m_zeile(other.m_zeile)
+      m_spalten(std::move(other.m_spalten)), m_parameter(std::move(other.m_parameter)),
+      m_parameterPlatz(std::move(other.m_parameterPlatz)), m_naechster(other.m_naechster),
+      m_texte(std::move(other.m_texte)), m_zeile(other.m_zeile)
 {
 }
 
-Abfrage &Abfrage::binde(const QString &name, const QVariant &wert)
+int Abfrage::parameterIndex(const QString &name)
 {
+    if (m_naechster < m_parameter.size() && m_parameter.at(m_naechster).first == name)
+        return m_parameter.at(m_naechster++).second;
+    const auto platz = m_parameterPlatz.constFind(name);
+    if (platz != m_parameterPlatz.cend()) {
+        m_naechster = *platz + 1;
+        return m_parameter.at(*platz).second;
+    }
     const QString voll = name.startsWith(QLatin1Char(':')) ? name : QLatin1Char(':') + name;
     int i = sqlite3_bind_parameter_index(m_stmt, voll.toUtf8().constData());
     if (i == 0) {
@@ -62,10 +105,49 @@ Abfrage &Abfrage::binde(const QString &name, const QVariant &wert)
             }
         }
     }
+    m_parameterPlatz.insert(name, m_parameter.size());
+    m_parameter.append({name, i});
+    m_naechster = m_parameter.size();
+    return i;
+}
+
+int Abfrage::bindeText(int i, QStringView text)
+{
+    static thread_local QStringEncoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    if (text.isNull())   // a null QString is NULL, an empty one ''
+        return sqlite3_bind_null(m_stmt, i);
+    if (sqlite3_stmt_busy(m_stmt)) {
+        // The running statement may still read the old text in place; the
+        // engine refuses the bind anyway.
+        const QByteArray t = text.toUtf8();
+        return sqlite3_bind_text(m_stmt, i, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+    }
+    QByteArray &puffer = m_texte[size_t(i)];
+    const qsizetype noetig = utf8.requiredSpace(text.size());
+    if (puffer.size() < noetig)
+        puffer.resize(noetig);
+    char *anfang = puffer.data();
+    const char *ende = utf8.appendToBuffer(anfang, text);
+    return sqlite3_bind_text(m_stmt, i, anfang, int(ende - anfang), SQLITE_STATIC);
+}
+
+int Abfrage::bindeDatum(int i, const QDate &datum)
+{
+    char iso[IsoDatumLaenge];
+    if (isoDatumSchreiben(datum, iso))
+        return sqlite3_bind_text(m_stmt, i, iso, IsoDatumLaenge, SQLITE_TRANSIENT);
+    return bindeText(i, datumAlsText(datum));
+}
+
+Abfrage &Abfrage::binde(const QString &name, const QVariant &wert)
+{
+    const int i = parameterIndex(name);
     if (i == 0)
         return *this;
     int rc = SQLITE_OK;
-    if (!wert.isValid() || wert.isNull()) {
+    if (wert.typeId() == QMetaType::QString) {   // the common case first
+        rc = bindeText(i, *static_cast<const QString *>(wert.constData()));
+    } else if (!wert.isValid() || wert.isNull()) {
         rc = sqlite3_bind_null(m_stmt, i);
     } else if (wert.metaType() == QMetaType::fromType<Betrag>()) {
         rc = sqlite3_bind_int64(m_stmt, i, wert.value<Betrag>().roh());
@@ -82,25 +164,19 @@ Abfrage &Abfrage::binde(const QString &name, const QVariant &wert)
         case QMetaType::Double: case QMetaType::Float:
             rc = sqlite3_bind_double(m_stmt, i, wert.toDouble());
             break;
-        case QMetaType::QDate: {
-            const QByteArray t = datumAlsText(wert.toDate()).toUtf8();
-            rc = sqlite3_bind_text(m_stmt, i, t.constData(), t.size(), SQLITE_TRANSIENT);
+        case QMetaType::QDate:
+            rc = bindeDatum(i, *static_cast<const QDate *>(wert.constData()));
             break;
-        }
-        case QMetaType::QDateTime: {
-            const QByteArray t = datumZeitAlsText(wert.toDateTime()).toUtf8();
-            rc = sqlite3_bind_text(m_stmt, i, t.constData(), t.size(), SQLITE_TRANSIENT);
+        case QMetaType::QDateTime:
+            rc = bindeText(i, datumZeitAlsText(wert.toDateTime()));
             break;
-        }
         case QMetaType::QByteArray: {
             const QByteArray b = wert.toByteArray();
-            rc = sqlite3_bind_blob(m_stmt, i, b.constData(), b.size(), SQLITE_TRANSIENT);
+            rc = sqlite3_bind_blob(m_stmt, i, b.constData(), int(b.size()), SQLITE_TRANSIENT);
             break;
         }
-        default: {
-            const QByteArray t = wert.toString().toUtf8();
-            rc = sqlite3_bind_text(m_stmt, i, t.constData(), t.size(), SQLITE_TRANSIENT);
-        }
+        default:
+            rc = bindeText(i, wert.toString());
         }
     }
     if (rc != SQLITE_OK)

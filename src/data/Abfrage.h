@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <vector>
+
 struct sqlite3_stmt;
 
 // A prepared statement with named parameters (":prmFirmenID") and reads by
@@ -68,11 +70,25 @@ public:
 
 private:
     int index(const QString &spalte) const;
+    int parameterIndex(const QString &name);
+    int bindeText(int i, QStringView text);
+    int bindeDatum(int i, const QDate &datum);
 
     Datenbank *m_db;
     sqlite3_stmt *m_stmt = nullptr;
     QString m_sql;
     mutable QHash<QString, int> m_spalten;   // lower-case name -> index
+    // Parameter names as bound, in the order first bound, with their index
+    // (0 when the statement lacks the name). A statement run row after row is
+    // bound in the same order each time, so the name after the last one is
+    // tried before the hash.
+    QList<std::pair<QString, int>> m_parameter;
+    QHash<QString, qsizetype> m_parameterPlatz;   // name -> place in m_parameter
+    qsizetype m_naechster = 0;
+    // UTF-8 of the bound texts, one buffer per parameter index. The engine
+    // reads them in place until the parameter is bound anew, so binding the
+    // same statement row after row allocates nothing.
+    std::vector<QByteArray> m_texte;
     bool m_zeile = false;
 };
 

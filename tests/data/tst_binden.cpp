@@ -1,0 +1,129 @@
+// Binding values to a statement that is prepared once and run many times:
+// every run must see exactly the values bound for it, whatever was bound
+// before, however the parameter's name is written.
+#include "Abfrage.h"
+#include "Datenbank.h"
+#include "DbFehler.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TstBinden : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_ordner;
+
+    Datenbank oeffnen()
+    {
+        return Datenbank(m_ordner.filePath(QStringLiteral("b.mdb")), QStringLiteral("k"), Datenbank::Modus::Anlegen);
+    }
+
+private slots:
+    void init()
+    {
+        QFile::remove(m_ordner.filePath(QStringLiteral("b.mdb")));
+        oeffnen().ausfuehren(QStringLiteral("CREATE TABLE T (Nr INTEGER, Name TEXT, Tag DATUM)"));
+    }
+
+    void wiederholtGebundeneTexte()
+    {
+        // Longer and shorter texts in turn, several bytes per character,
+        // empty and null, each under another spelling of the name.
+        const QString lang = QStringLiteral("Lastschrift ").repeated(60);
+        const QList<QString> texte{
+            QStringLiteral("kurz"), lang, QStringLiteral("Müller-Lüdenscheidt, Jürgen-Weiß"), QString(""),
+            QString(), QStringLiteral("x"), QStringLiteral("Beitrag 12,50 € 😀"), lang.left(27), QStringLiteral("Öl"),
+        };
+        const QStringList namen{":prmName", "prmName", ":PRMNAME", "prmname"};
+
+        Datenbank db = oeffnen();
+        Abfrage einfuegen(db, QStringLiteral("INSERT INTO T (Nr, Name) VALUES (:prmNr, :prmName)"));
+        for (int i = 0; i < texte.size(); ++i) {
+            einfuegen.binde(QStringLiteral(":prmNr"), i).binde(namen[i % namen.size()], texte[i]);
+            QCOMPARE(einfuegen.ausfuehren(), 1);
+        }
+
+        Abfrage lesen(db, QStringLiteral("SELECT Nr, Name FROM T ORDER BY Nr"));
+        for (int i = 0; i < texte.size(); ++i) {
+            QVERIFY(lesen.naechste());
+            QCOMPARE(lesen.zahl(QStringLiteral("Nr")), i);
+            QCOMPARE(lesen.istNull(QStringLiteral("Name")), texte[i].isNull());
+            QCOMPARE(lesen.text(QStringLiteral("Name")), texte[i]);
+        }
+        QVERIFY(!lesen.naechste());
+    }
+
+    void verschobeneAbfrageBehaeltWerte()
+    {
+        Datenbank db = oeffnen();
+        Abfrage a(db, QStringLiteral("INSERT INTO T (Nr, Name) VALUES (1, :prmName)"));
+        a.binde(QStringLiteral("prmName"), QStringLiteral("Schäfer, Anna"));
+        Abfrage b(std::move(a));
+        QCOMPARE(b.ausfuehren(), 1);
+        b.binde(QStringLiteral("prmName"), QStringLiteral("Krüger"));
+        QCOMPARE(b.ausfuehren(), 1);
+
+        Abfrage lesen(db, QStringLiteral("SELECT Name FROM T ORDER BY rowid"));
+        QStringList gelesen;
+        while (lesen.naechste())
+            gelesen << lesen.text(QStringLiteral("Name"));
+        QCOMPARE(gelesen, QStringList({"Schäfer, Anna", "Krüger"}));
+    }
+
+    void bindenWaehrendDesLesensAendertNichts()
+    {
+        Datenbank db = oeffnen();
+        db.ausfuehren(QStringLiteral("INSERT INTO T (Nr, Name) VALUES (1, 'Ahrens'), (2, 'Bauer'), (3, 'Krüger'),"
+                                     " (4, 'Meier'), (5, 'Zander')"));
+        // In stored order, so each row is compared only when it is read.
+        Abfrage a(db, QStringLiteral("SELECT Name FROM T WHERE Name >= :von ORDER BY rowid"));
+        a.binde(QStringLiteral(":von"), QStringLiteral("Bauer"));
+        QVERIFY(a.naechste());
+        QCOMPARE(a.text(QStringLiteral("Name")), QStringLiteral("Bauer"));
+
+        // The engine refuses a new value while rows are being read ...
+        try {
+            a.binde(QStringLiteral(":von"), QStringLiteral("Meier"));
+            QFAIL("Binden während des Lesens wurde angenommen");
+        } catch (const DbFehler &) {
+        }
+        // ... and the rows still left follow the value bound at the start.
+        QStringList rest;
+        while (a.naechste())
+            rest << a.text(QStringLiteral("Name"));
+        QCOMPARE(rest, QStringList({"Krüger", "Meier", "Zander"}));
+    }
+
+    void datum_data()
+    {
+        QTest::addColumn<QDate>("datum");
+        QTest::addColumn<QVariant>("gespeichert");
+        QTest::newRow("gewöhnlich") << QDate(2014, 3, 1) << QVariant(QStringLiteral("2014-03-01"));
+        QTest::newRow("Jahr mit Nullen aufgefüllt") << QDate(999, 12, 31) << QVariant(QStringLiteral("0999-12-31"));
+        QTest::newRow("erstes Jahr") << QDate(1, 1, 1) << QVariant(QStringLiteral("0001-01-01"));
+        QTest::newRow("letztes vierstelliges Jahr") << QDate(9999, 12, 31) << QVariant(QStringLiteral("9999-12-31"));
+        QTest::newRow("ungültig wird NULL") << QDate() << QVariant();
+    }
+    void datum()
+    {
+        QFETCH(QDate, datum);
+        QFETCH(QVariant, gespeichert);
+        Datenbank db = oeffnen();
+        Abfrage a(db, QStringLiteral("INSERT INTO T (Nr, Tag) VALUES (:nr, :tag)"));
+        // The same statement first with another date, so the value must replace it.
+        a.binde(QStringLiteral("nr"), 1).binde(QStringLiteral("tag"), QDate(2000, 1, 1));
+        a.binde(QStringLiteral("tag"), datum);
+        a.ausfuehren();
+
+        Abfrage lesen(db, QStringLiteral("SELECT Tag FROM T"));
+        QVERIFY(lesen.naechste());
+        QCOMPARE(lesen.wert(QStringLiteral("Tag")), gespeichert);
+        if (datum.isValid())
+            QCOMPARE(lesen.datum(QStringLiteral("Tag")), datum);
+        QCOMPARE(datumAlsText(datum), gespeichert.toString());
+    }
+};
+
+QTEST_MAIN(TstBinden)
+#include "tst_binden.moc"
