@@ -1,0 +1,14 @@
+#pragma once
+
+class QTableWidget;
+class QTreeWidget;
+
+// Sorting of list views by a clicked column heading: a click on the column
+// that is already the sort column switches between ascending and descending;
+// a click on another column sorts it ascending. The heading shows the order.
+void SpalteSortieren(QTreeWidget *liste, int spalte);
+void SpalteSortieren(QTableWidget *liste, int spalte);
+
+// Connects the heading clicks of the list view to SpalteSortieren.
+void SortierenBeiKlick(QTreeWidget *liste);
+void SortierenBeiKlick(QTableWidget *liste);
