@@ -6,7 +6,7 @@ set -euo pipefail
 PAKETE=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libgl-dev
-  libsqlcipher-dev sqlcipher libsodium-dev
+  libsqlcipher-dev sqlcipher libsodium-dev libssl-dev
   libbenchmark-dev
   xvfb xauth x11-utils
   fonts-dejavu-core

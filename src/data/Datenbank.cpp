@@ -5,17 +5,91 @@
 #include "ProgrammOrdner.h"
 #include "Textvergleich.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
+#include <openssl/evp.h>
+#include <sodium.h>
 #include <sqlcipher/sqlite3.h>
 
 namespace {
 
 constexpr int WarteMsBeiSperre = 10000;
 
-void einrichten(sqlite3 *db, const QString &kennwort)
+// The engine turns the password into the file's key with PBKDF2 over the
+// salt in the file's first bytes; that costs tens of milliseconds, and every
+// operation opens the file anew. The key depends on nothing but password and
+// salt, so it is derived once per run and then handed to the engine as raw
+// key data ("x'<key><salt>'"), which the engine takes without deriving.
+// The figures are the engine's defaults for the files it creates.
+namespace Schluessel {
+
+constexpr int SalzLaenge = 16;
+constexpr int KeyLaenge = 32;
+constexpr int Runden = 64000;   // PBKDF2-HMAC-SHA1
+
+struct Roh
 {
-    const QByteArray schluessel = kennwort.toUtf8();
-    int rc = sqlite3_key(db, schluessel.constData(), schluessel.size());
+    QByteArray kennung;   // digest of password and salt: the cache key, no password kept
+    QByteArray text;      // "x'<key hex><salt hex>'"
+};
+
+QMutex g_sperre;
+QHash<QByteArray, QByteArray> g_bewaehrt;   // keys that opened a file
+
+QByteArray salz(const QString &pfad)
+{
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray s = f.read(SalzLaenge);
+    return s.size() == SalzLaenge ? s : QByteArray();
+}
+
+// The raw key for the file and password; empty when the file holds no salt
+// yet (an empty file) or the derivation fails.
+Roh fuer(const QString &pfad, const QByteArray &kennwort)
+{
+    const QByteArray s = salz(pfad);
+    if (s.isEmpty())
+        return {};
+    Roh roh;
+    roh.kennung.resize(crypto_generichash_BYTES);
+    crypto_generichash_state st;
+    crypto_generichash_init(&st, nullptr, 0, crypto_generichash_BYTES);
+    crypto_generichash_update(&st, reinterpret_cast<const unsigned char *>(kennwort.constData()), size_t(kennwort.size()));
+    crypto_generichash_update(&st, reinterpret_cast<const unsigned char *>(s.constData()), size_t(s.size()));
+    crypto_generichash_final(&st, reinterpret_cast<unsigned char *>(roh.kennung.data()), crypto_generichash_BYTES);
+    {
+        QMutexLocker l(&g_sperre);
+        const auto it = g_bewaehrt.constFind(roh.kennung);
+        if (it != g_bewaehrt.cend()) {
+            roh.text = *it;
+            return roh;
+        }
+    }
+    unsigned char key[KeyLaenge];
+    if (PKCS5_PBKDF2_HMAC_SHA1(kennwort.constData(), int(kennwort.size()),
+                               reinterpret_cast<const unsigned char *>(s.constData()), SalzLaenge, Runden,
+                               KeyLaenge, key) != 1)
+        return {};
+    roh.text = "x'" + QByteArray(reinterpret_cast<const char *>(key), KeyLaenge).toHex() + s.toHex() + "'";
+    sodium_memzero(key, sizeof key);
+    return roh;
+}
+
+void bewaehrt(const Roh &roh)
+{
+    QMutexLocker l(&g_sperre);
+    g_bewaehrt.insert(roh.kennung, roh.text);
+}
+
+} // namespace Schluessel
+
+void einrichten(sqlite3 *db, const QByteArray &schluessel)
+{
+    int rc = sqlite3_key(db, schluessel.constData(), int(schluessel.size()));
     if (rc != SQLITE_OK)
         throw fehlerAusEngine(db, rc);
     // Must follow the key and precede the first read of a page.
@@ -101,13 +175,34 @@ Datenbank::Datenbank(const QString &pfad, const QString &kennwort, Modus modus)
     if (modus == Modus::Vorhanden && !QFileInfo(pfad).isFile())
         throw DbFehler(Fehlernummer::DateiNichtGefunden,
                        QStringLiteral("Die Datei '%1' wurde nicht gefunden.").arg(pfad));
+    const QByteArray kennwortUtf8 = kennwort.toUtf8();
+    if (modus == Modus::Vorhanden) {
+        const Schluessel::Roh roh = Schluessel::fuer(pfad, kennwortUtf8);
+        if (!roh.text.isEmpty()) {
+            try {
+                verbinden(roh.text, modus);
+                Schluessel::bewaehrt(roh);
+                return;
+            } catch (const DbFehler &e) {
+                // Not the key of this file: the password may be wrong, or the
+                // file was made with other settings. The password itself decides.
+                if (e.nummer() != Fehlernummer::UngueltigesKennwort)
+                    throw;
+            }
+        }
+    }
+    verbinden(kennwortUtf8, modus);
+}
+
+void Datenbank::verbinden(const QByteArray &schluessel, Modus modus)
+{
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX
                       | (modus == Modus::Anlegen ? SQLITE_OPEN_CREATE : 0);
-    const int rc = sqlite3_open_v2(pfad.toUtf8().constData(), &m_db, flags, nullptr);
+    const int rc = sqlite3_open_v2(m_pfad.toUtf8().constData(), &m_db, flags, nullptr);
     try {
         if (rc != SQLITE_OK)
             throw fehlerAusEngine(m_db, rc);
-        einrichten(m_db, kennwort);
+        einrichten(m_db, schluessel);
     } catch (...) {
         schliessen();
         throw;

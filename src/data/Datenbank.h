@@ -39,6 +39,7 @@ public:
     sqlite3 *handle() const { return m_db; }
 
 private:
+    void verbinden(const QByteArray &schluessel, Modus modus);
     void schliessen() noexcept;
 
     sqlite3 *m_db = nullptr;
