@@ -1,21 +1,36 @@
 // Entry point: the German locale, the program's dialogs, then the start-up.
-#include "EinfacheDialoge.h"
-#include "Start.h"
+#include "QtDialoge.h"
 #include "StandardFenster.h"
+#include "Start.h"
 
 #include <QApplication>
 #include <QLocale>
 #include <QMainWindow>
+#include <QPointer>
+#include <QStatusBar>
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
 
-    EinfacheDialoge dialoge;
+    QtDialoge dialoge;
     DialogeSetzen(&dialoge);
 
-    StartErgebnis start = Starten(StandardStartFenster());
+    // Dialogs belong to the main window once it exists; the status text goes
+    // to its status bar.
+    StartFenster fenster = StandardStartFenster();
+    fenster.hauptfensterErzeugen = [&dialoge, erzeugen = fenster.hauptfensterErzeugen] {
+        std::unique_ptr<QMainWindow> haupt = erzeugen();
+        dialoge.besitzerSetzen(haupt.get());
+        dialoge.statusZielSetzen([zeiger = QPointer<QMainWindow>(haupt.get())](const QString &text) {
+            if (zeiger)
+                zeiger->statusBar()->showMessage(text);
+        });
+        return haupt;
+    };
+
+    StartErgebnis start = Starten(fenster);
     int rueckgabe = 0;
     if (start.zustand != StartErgebnis::Zustand::Beendet)
         rueckgabe = app.exec();
