@@ -10,7 +10,7 @@ void Zuruecksetzen()
     DatenbankPfad = QStringLiteral("\\DB\\Daten.mdb");
     DatenbankConnect = QStringLiteral(";pwd=") + Einstellungen::DatenbankKennwort();
     AktuellerAnwender.clear();
-    AnwenderKennwort.clear();
+    AnwenderKennwort.leeren();
     AnmeldungOK = false;
     BeendenBestaetigt = false;
     VerknuepfungBeimStart = false;

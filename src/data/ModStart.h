@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Sperrkennwort.h"
+
 #include <QString>
 
 // Run-wide state: set at start and at log-in, read everywhere.
@@ -13,8 +15,10 @@ inline QString Programmtitel = ProgrammtitelStandard;
 inline QString DatenbankPfad = QStringLiteral("\\DB\\Daten.mdb");
 // Connect argument of every open: ";pwd=" and the database password.
 inline QString DatenbankConnect;
+// The user name exactly as typed at log-in; empty until a log-in succeeded.
 inline QString AktuellerAnwender;
-inline QString AnwenderKennwort;
+// The password typed at log-in, for the program lock; held only as a hash.
+inline Sperrkennwort AnwenderKennwort;
 inline bool AnmeldungOK = false;
 inline bool BeendenBestaetigt = false;
 inline bool VerknuepfungBeimStart = false;

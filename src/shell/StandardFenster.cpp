@@ -1,8 +1,7 @@
 #include "StandardFenster.h"
 
-#include "Meldungen.h"
-#include "Verbindung.h"
 #include "VorlaeufigesHauptfenster.h"
+#include "frmLogin.h"
 
 #include <QLabel>
 #include <QMdiArea>
@@ -35,17 +34,6 @@ void verknuepfungOeffnen(QMainWindow &haupt)
     kind->show();
 }
 
-// Stand-in for the log-in window. TEMPORARY: it logs nobody in; it only does
-// what the log-in window does on loading (the report connection) and lets the
-// start-up go on as after a successful log-in.
-bool anmeldenVorlaeufig(QMainWindow &)
-{
-    BerichtsverbindungSetzen();
-    Hinweis(Zeilen({QStringLiteral("Die Anmeldung ist in dieser Version noch nicht eingebaut."),
-                    QStringLiteral("Das Programm startet ohne angemeldeten Anwender.")}));
-    return true;
-}
-
 } // namespace
 
 StartFenster StandardStartFenster()
@@ -58,6 +46,6 @@ StartFenster StandardStartFenster()
     };
     f.hintergrundZeigen = [](QMainWindow &haupt) { alsHauptfenster(haupt).hintergrundZeigen(); };
     f.verknuepfungOeffnen = verknuepfungOeffnen;
-    f.anmelden = anmeldenVorlaeufig;
+    f.anmelden = [](QMainWindow &haupt) { return frmLogin::Anmelden(haupt); };
     return f;
 }

@@ -6,8 +6,6 @@
 // yet, a stand-in takes its place:
 //  - main window: VorlaeufigesHauptfenster;
 //  - link window: a child window "frmDatenverknuepfung" that only says that
-//    the data connection cannot be made;
-//  - log-in window: sets the report connection as the log-in window does on
-//    loading, says that the log-in is not built yet and lets the program go
-//    on without a logged-in user.
+//    the data connection cannot be made.
+// The log-in window is frmLogin.
 StartFenster StandardStartFenster();

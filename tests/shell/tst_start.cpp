@@ -291,24 +291,6 @@ private slots:
             QCOMPARE(text->text(), QStringLiteral("Die Datenverbindung kann nicht hergestellt werden."));
         }
     }
-
-    void ohneAnmeldefensterLaeuftDasProgrammWeiter()
-    {
-        // Until the log-in window exists, the program's own start-up reaches
-        // the main window with the report connection set.
-        TestUmgebung umgebung;
-        QVERIFY(umgebung.gueltig());
-        SkriptDialoge dialoge;
-
-        StartErgebnis ergebnis = Starten(StandardStartFenster());
-
-        QCOMPARE(ergebnis.zustand, StartErgebnis::Zustand::Angemeldet);
-        QVERIFY(ergebnis.hauptfenster && ergebnis.hauptfenster->isVisible());
-        QVERIFY(ModStart::AnmeldungOK);
-        QCOMPARE(Berichtsverbindung(), DatenbankDatei());
-        QCOMPARE(dialoge.meldungen.size(), 1);
-        QCOMPARE(dialoge.meldungen.first().symbol, Meldungen::Symbol::Information);
-    }
 };
 
 QTEST_MAIN(TstStart)
