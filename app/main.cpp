@@ -2,6 +2,7 @@
 #include "QtDialoge.h"
 #include "StandardFenster.h"
 #include "Start.h"
+#include "frmMDI.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -24,7 +25,9 @@ int main(int argc, char **argv)
         std::unique_ptr<QMainWindow> haupt = erzeugen();
         dialoge.besitzerSetzen(haupt.get());
         dialoge.statusZielSetzen([zeiger = QPointer<QMainWindow>(haupt.get())](const QString &text) {
-            if (zeiger)
+            if (auto *mdi = qobject_cast<frmMDI *>(zeiger.data()))
+                mdi->StatusTextSetzen(text);   // the second panel
+            else if (zeiger)
                 zeiger->statusBar()->showMessage(text);
         });
         return haupt;

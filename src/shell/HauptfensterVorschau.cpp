@@ -1,7 +1,8 @@
 // Renders the main window in each of the four themes to
 // <ordner>/mdi_theme0.png ... mdi_theme3.png (default folder /tmp), with the
-// background window, the about window and a status text, so the look can be
-// checked without a screen. It touches neither the settings nor a database.
+// background window, the about window and a status text, and the splash
+// window halfway to mdi_splash.png, so the look can be checked without a
+// screen. It touches neither the settings nor a database.
 #include "ACPRibbon.h"
 #include "frmMDI.h"
 #include "frmSplash.h"
@@ -44,5 +45,16 @@ int main(int argc, char **argv)
         QTextStream(stdout) << datei << '\n';
         haupt.hide();
     }
+
+    frmSplash splash(3600 * 1000);
+    splash.show();
+    for (int i = 0; i < 30; ++i)
+        splash.Ticken();
+    const QString datei = QDir(ordner).filePath(QStringLiteral("mdi_splash.png"));
+    if (!splash.grab().save(datei)) {
+        QTextStream(stderr) << "Konnte " << datei << " nicht schreiben\n";
+        return 1;
+    }
+    QTextStream(stdout) << datei << '\n';
     return 0;
 }

@@ -1,7 +1,8 @@
 #include "StandardFenster.h"
 
-#include "VorlaeufigesHauptfenster.h"
+#include "Fensteranschluss.h"
 #include "frmLogin.h"
+#include "frmMDI.h"
 
 #include <QLabel>
 #include <QMdiArea>
@@ -9,11 +10,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-VorlaeufigesHauptfenster &alsHauptfenster(QMainWindow &fenster)
-{
-    return static_cast<VorlaeufigesHauptfenster &>(fenster);
-}
 
 // Stand-in for the link window until the link to a server database is built.
 void verknuepfungOeffnen(QMainWindow &haupt)
@@ -40,11 +36,15 @@ StartFenster StandardStartFenster()
 {
     StartFenster f;
     f.hauptfensterErzeugen = [] {
-        auto haupt = std::make_unique<VorlaeufigesHauptfenster>();
+        auto haupt = std::make_unique<frmMDI>();
+        FensterAnschliessen(*haupt);
         haupt->show();
         return std::unique_ptr<QMainWindow>(std::move(haupt));
     };
-    f.hintergrundZeigen = [](QMainWindow &haupt) { alsHauptfenster(haupt).hintergrundZeigen(); };
+    f.hintergrundZeigen = [](QMainWindow &haupt) {
+        if (auto *mdi = qobject_cast<frmMDI *>(&haupt))
+            mdi->HintergrundZeigen();
+    };
     f.verknuepfungOeffnen = verknuepfungOeffnen;
     f.anmelden = [](QMainWindow &haupt) { return frmLogin::Anmelden(haupt); };
     return f;

@@ -2,10 +2,9 @@
 
 #include "Start.h"
 
-// The program's own windows for the start-up. Where a window is not built
-// yet, a stand-in takes its place:
-//  - main window: VorlaeufigesHauptfenster;
-//  - link window: a child window "frmDatenverknuepfung" that only says that
-//    the data connection cannot be made.
-// The log-in window is frmLogin.
+// The program's own windows for the start-up: the main window frmMDI with
+// the program's windows plugged in (FensterAnschliessen), the log-in window
+// frmLogin, and until the link window is built a stand-in for it: a child
+// window "frmDatenverknuepfung" that only says that the data connection
+// cannot be made.
 StartFenster StandardStartFenster();

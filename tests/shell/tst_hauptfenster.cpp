@@ -1,10 +1,14 @@
 // Main window: loading from the settings, themes, the command dispatch,
 // closing, and the frame windows (splash, background, about, progress).
 #include "ACPRibbon.h"
+#include "Abfrage.h"
+#include "AnwenderDaten.h"
 #include "Befehle.h"
 #include "Desktopdienste.h"
 #include "Druckerwahl.h"
 #include "Einstellungen.h"
+#include "Fensteranschluss.h"
+#include "ProgrammOrdner.h"
 #include "ModStart.h"
 #include "RibbonBelegung.h"
 #include "RibbonThema.h"
@@ -545,6 +549,46 @@ private slots:
         QVERIFY(dialoge.meldungen.first().istFrage);
         QCOMPARE(ModStart::BeendenBestaetigt, antwort);
         QCOMPARE(Einstellungen::Lesen(QStringLiteral("Ribbon")).isValid(), antwort);
+    }
+
+    void programmfensterAngeschlossen()
+    {
+        // Given a logged-in user with a log-in recorded today.
+        m_umgebung.reset();
+        m_umgebung = std::make_unique<TestUmgebung>(true);
+        QVERIFY(m_umgebung->gueltig());
+        SkriptDialoge dialoge;
+        QVERIFY(AnwenderLoginSchreiben());
+        frmMDI haupt;
+        FensterAnschliessen(haupt);
+        haupt.show();
+
+        // The user administration and the lock are plugged into the ribbon.
+        QVERIFY(Befehle::verfuegbar(QStringLiteral("Sperren")));
+        haupt.BefehlAusfuehren(QStringLiteral("Anwender"));
+        QCOMPARE(geoeffneteFenster(haupt), QStringList{QStringLiteral("frmAnwender")});
+
+        // Closing opens the exit dialog, which stays one however often it is asked for.
+        QVERIFY(!haupt.close());
+        haupt.BefehlAusfuehren(QStringLiteral("Beenden"));
+        QCOMPARE(geoeffneteFenster(haupt).count(QStringLiteral("frmBeenden")), 1);
+        QVERIFY(haupt.isVisible());
+
+        // "Programm beenden" there closes the main window for good.
+        auto *knopf = haupt.findChild<QPushButton *>(QStringLiteral("cmdBeenden"));
+        QVERIFY(knopf);
+        knopf->click();
+        QTRY_VERIFY(!haupt.isVisible());
+        QVERIFY(ModStart::BeendenBestaetigt);
+        QCOMPARE(Einstellungen::Lesen(QStringLiteral("Ribbon")).toString(), QStringLiteral("3"));
+
+        // The log-out time is in the user's log-in row.
+        Datenbank db(DatenbankDatei(), Einstellungen::DatenbankKennwort());
+        Abfrage a(db, QStringLiteral("SELECT Uhrzeitausgeloggt FROM AnwenderLogin WHERE Anwender = :prmAnwender"));
+        a.binde(QStringLiteral(":prmAnwender"), TestUmgebung::TestAnwender);
+        QVERIFY(a.naechste());
+        QVERIFY(QTime::fromString(a.text(QStringLiteral("Uhrzeitausgeloggt")), QStringLiteral("hh:mm")).isValid());
+        QVERIFY2(dialoge.meldungen.isEmpty(), qPrintable(dialoge.letzterText()));
     }
 
     // --- status bar -----------------------------------------------------------
