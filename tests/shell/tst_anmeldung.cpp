@@ -21,7 +21,9 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QtTest>
 
 using namespace ShellTest;
@@ -456,6 +458,64 @@ private slots:
         QVERIFY(ModStart::AnwenderKennwort.pruefen(versuche.last()));
         ModStart::BeendenBestaetigt = true;
         ergebnis.hauptfenster->close();
+    }
+
+    void vomStartBisZumEnde()
+    {
+        // Given the program started and a user logged in
+        TestUmgebung umgebung;
+        SpeicherAttrappe speicher;
+        SkriptDialoge dialoge;
+        beiModalemFenster(QStringLiteral("frmLogin"), [](QDialog *anmeldung) {
+            element<QLineEdit>(anmeldung, "txtPassword")->setText(QStringLiteral("Geheim"));
+            element<QPushButton>(anmeldung, "cmdOK")->click();
+        });
+        StartErgebnis ergebnis = Starten(StandardStartFenster());
+        QCOMPARE(ergebnis.zustand, StartErgebnis::Zustand::Angemeldet);
+        QPointer<QMainWindow> haupt = ergebnis.hauptfenster.get();
+        auto *innen = qobject_cast<QMdiArea *>(haupt->centralWidget());
+        auto beendenDialog = [&]() -> QWidget * {
+            for (QMdiSubWindow *kind : innen->subWindowList())
+                if (kind->widget()->objectName() == QLatin1String("frmBeenden") && kind->isVisible())
+                    return kind->widget();
+            return nullptr;
+        };
+
+        // When the user closes the main window, logs off and unlocks
+        haupt->close();
+        QVERIFY(haupt->isVisible());
+        QWidget *dialog = beendenDialog();
+        QVERIFY(dialog);
+        element<QRadioButton>(dialog, "optBeenden(0)")->click();
+        beiModalemFenster(QStringLiteral("frmProgrammSperren"), [](QDialog *sperre) {
+            element<QLineEdit>(sperre, "txtPasswort")->setText(QStringLiteral("Geheim"));
+            element<QPushButton>(sperre, "cmdEntsperren")->click();
+        });
+        element<QPushButton>(dialog, "cmdBeenden")->click();
+        QVERIFY(haupt->isVisible());
+        {
+            Datenbank db = DatenbankOeffnen();
+            Abfrage a(db, QStringLiteral("SELECT Uhrzeitausgeloggt FROM AnwenderLogin"));
+            QVERIFY(a.naechste());
+            QCOMPARE(a.text(QStringLiteral("Uhrzeitausgeloggt")), QString());
+        }
+
+        // and then ends the program
+        haupt->close();
+        dialog = beendenDialog();
+        QVERIFY(dialog);
+        element<QPushButton>(dialog, "cmdBeenden")->click();
+
+        // Then the main window is gone and the log-out time is recorded.
+        QVERIFY(ModStart::BeendenBestaetigt);
+        QVERIFY(!haupt->isVisible());
+        QCOMPARE(protokoll(dialoge), QStringList());
+        Datenbank db = DatenbankOeffnen();
+        Abfrage a(db, QStringLiteral("SELECT Anwender, UhrzeitEingeloggt, Uhrzeitausgeloggt FROM AnwenderLogin"));
+        QVERIFY(a.naechste());
+        QCOMPARE(a.text(QStringLiteral("Anwender")), QStringLiteral("Administrator"));
+        QVERIFY(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d$")).match(a.text(QStringLiteral("Uhrzeitausgeloggt"))).hasMatch());
+        QVERIFY(!a.naechste());
     }
 };
 
