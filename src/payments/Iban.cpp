@@ -1,0 +1,104 @@
+#include "Iban.h"
+
+#include <QHash>
+#include <QRegularExpression>
+
+namespace {
+
+// Lengths of the IBANs of the SEPA countries and territories.
+const QHash<QString, int> &ibanLaengen()
+{
+    static const QHash<QString, int> laengen{
+        {"AD", 24}, {"AT", 20}, {"BE", 16}, {"BG", 22}, {"CH", 21}, {"CY", 28}, {"CZ", 24}, {"DE", 22},
+        {"DK", 18}, {"EE", 20}, {"ES", 24}, {"FI", 18}, {"FR", 27}, {"GB", 22}, {"GI", 23}, {"GR", 27},
+        {"HR", 21}, {"HU", 28}, {"IE", 22}, {"IS", 26}, {"IT", 27}, {"LI", 21}, {"LT", 20}, {"LU", 20},
+        {"LV", 21}, {"MC", 27}, {"MT", 31}, {"NL", 18}, {"NO", 15}, {"PL", 28}, {"PT", 25}, {"RO", 24},
+        {"SE", 24}, {"SI", 19}, {"SK", 24}, {"SM", 27}, {"VA", 22},
+        // French overseas departments and territories use the French format.
+        {"GF", 27}, {"GP", 27}, {"MQ", 27}, {"RE", 27}, {"PM", 27}, {"YT", 27}, {"BL", 27}, {"MF", 27},
+    };
+    return laengen;
+}
+
+bool nurZiffern(const QString &s)
+{
+    for (QChar c : s)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    return true;
+}
+
+// Letters A–Z become 10–35; digits stay. Empty for any other character.
+QString alsZiffern(const QString &s)
+{
+    QString r;
+    r.reserve(s.size() * 2);
+    for (QChar c : s) {
+        const ushort u = c.unicode();
+        if (u >= 'A' && u <= 'Z')
+            r += QString::number(u - 55);
+        else if (u >= '0' && u <= '9')
+            r += c;
+        else
+            return {};
+    }
+    return r;
+}
+
+} // namespace
+
+qint64 ModuloDezimal(const QString &ziffern, qint64 divisor)
+{
+    if (divisor == 0 || ziffern.isEmpty() || !nurZiffern(ziffern))
+        return -1;
+    const qint64 d = divisor < 0 ? -divisor : divisor;
+    qint64 rest = 0;
+    for (int i = 0; i < ziffern.size(); i += 9) {
+        const QString teil = ziffern.mid(i, 9);
+        qint64 faktor = 1;
+        for (int k = 0; k < teil.size(); ++k)
+            faktor *= 10;
+        rest = (rest * faktor + teil.toLongLong()) % d;
+    }
+    return rest;
+}
+
+QString IBANBerechnen(const QString &Land, const QString &BLZ, const QString &Konto, int BLZLaenge, int KontoLaenge)
+{
+    const QString land = Land.isEmpty() ? QStringLiteral("DE") : Land;
+    static const QRegularExpression zweiBuchstaben(QStringLiteral("^[A-Z]{2}$"));
+    if (!zweiBuchstaben.match(land).hasMatch() || BLZ.size() > BLZLaenge || Konto.size() > KontoLaenge
+        || !nurZiffern(BLZ) || !nurZiffern(Konto))
+        return {};
+    const QString bban = QString(BLZLaenge - BLZ.size(), QLatin1Char('0')) + BLZ
+                         + QString(KontoLaenge - Konto.size(), QLatin1Char('0')) + Konto;
+    const qint64 rest = ModuloDezimal(alsZiffern(bban + land + QStringLiteral("00")), 97);
+    if (rest < 0)
+        return {};
+    return land + QStringLiteral("%1").arg(98 - rest, 2, 10, QLatin1Char('0')) + bban;
+}
+
+QString IbanNormalisiert(const QString &iban)
+{
+    QString s = iban.toUpper();
+    s.remove(QLatin1Char(' '));
+    return s;
+}
+
+bool IbanGueltig(const QString &eingabe)
+{
+    const QString iban = IbanNormalisiert(eingabe);
+    static const QRegularExpression form(QStringLiteral("^[A-Z]{2}[0-9]{2}[A-Z0-9]+$"));
+    if (!form.match(iban).hasMatch())
+        return false;
+    const auto laenge = ibanLaengen().constFind(iban.left(2));
+    if (laenge == ibanLaengen().cend() || *laenge != iban.size())
+        return false;
+    return ModuloDezimal(alsZiffern(iban.mid(4) + iban.left(4)), 97) == 1;
+}
+
+bool BicGueltig(const QString &bic)
+{
+    static const QRegularExpression form(QStringLiteral("^[A-Z]{4}[A-Z]{2}[A-Z0-9]{2}([A-Z0-9]{3})?$"));
+    return form.match(bic.trimmed().toUpper()).hasMatch();
+}
