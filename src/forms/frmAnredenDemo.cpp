@@ -189,6 +189,15 @@ void frmAnredenDemo::speicherfehler(const std::exception &fehler)
                          QStringLiteral("frmAnredenDemo.cmdAusfuehren_Click"));
 }
 
+// After a save the record set is re-read, so other workstations' changes
+// show too, and the saved row becomes the current one again.
+void frmAnredenDemo::zumSatzZeigen(int id)
+{
+    m_datensaetze.neuLesen();
+    m_datensaetze.finde(QStringLiteral("AnredeID"), id);
+    datensatzZeigen();
+}
+
 void frmAnredenDemo::hinzufuegen()
 {
     if (PflichtfelderPruefen({m_txt[1]}))
@@ -196,9 +205,7 @@ void frmAnredenDemo::hinzufuegen()
     try {
         const int id = AnredenDemoDaten::Hinzufuegen(m_txt[1]->text());
         m_txt[0]->setText(QString::number(id));
-        m_datensaetze.neuLesen();
-        m_datensaetze.finde(QStringLiteral("AnredeID"), id);
-        datensatzZeigen();
+        zumSatzZeigen(id);
     } catch (const std::exception &e) {
         speicherfehler(e);
         return;
@@ -213,9 +220,7 @@ void frmAnredenDemo::bearbeiten()
     try {
         const int id = int(m_datensaetze.zahl(QStringLiteral("AnredeID")));
         AnredenDemoDaten::Aendern(id, m_txt[1]->text());
-        m_datensaetze.neuLesen();
-        m_datensaetze.finde(QStringLiteral("AnredeID"), id);
-        datensatzZeigen();
+        zumSatzZeigen(id);
     } catch (const std::exception &e) {
         speicherfehler(e);
         return;

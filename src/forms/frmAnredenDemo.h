@@ -35,6 +35,7 @@ private:
     explicit frmAnredenDemo(QWidget *eltern = nullptr);
     void laden(QWidget *hauptbereich);
     void datensatzZeigen();
+    void zumSatzZeigen(int id);
     void felderLeeren();
     void funktionGewaehlt(int index);
     void ausfuehren();
