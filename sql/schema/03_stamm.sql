@@ -199,6 +199,25 @@ BEGIN
     SELECT RAISE(ABORT, 'FOREIGN KEY constraint failed');
 END;
 
+-- The same rule seen from PLZ: the last row of a code that staff still use
+-- can neither be deleted nor given another code.
+CREATE TRIGGER PLZ_PersonalLoeschung
+BEFORE DELETE ON PLZ
+WHEN EXISTS (SELECT 1 FROM PersonalstammExtern WHERE plz = OLD.plz)
+ AND NOT EXISTS (SELECT 1 FROM PLZ WHERE plz = OLD.plz AND PLZID <> OLD.PLZID)
+BEGIN
+    SELECT RAISE(ABORT, 'FOREIGN KEY constraint failed');
+END;
+
+CREATE TRIGGER PLZ_PersonalAenderung
+BEFORE UPDATE OF plz ON PLZ
+WHEN NEW.plz <> OLD.plz
+ AND EXISTS (SELECT 1 FROM PersonalstammExtern WHERE plz = OLD.plz)
+ AND NOT EXISTS (SELECT 1 FROM PLZ WHERE plz = OLD.plz AND PLZID <> OLD.PLZID)
+BEGIN
+    SELECT RAISE(ABORT, 'FOREIGN KEY constraint failed');
+END;
+
 -- Creditor bank accounts of an organisation (FirmenIDExtern = FirmenID).
 CREATE TABLE FirmenstammBanken (
     FirmenBankID        INTEGER PRIMARY KEY AUTOINCREMENT,
