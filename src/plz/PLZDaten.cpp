@@ -1,0 +1,73 @@
+#include "PLZDaten.h"
+
+#include "Abfrage.h"
+#include "Datenbank.h"
+#include "Datensatzliste.h"
+#include "ModStart.h"
+#include "Transaktion.h"
+
+#include <QDateTime>
+
+namespace PLZDaten {
+
+namespace {
+
+// The country the window writes for every row.
+constexpr int Deutschland = 3;
+
+void bindeFelder(Abfrage &a, const Felder &felder)
+{
+    a.binde(QStringLiteral("prmPLZ"), felder.plz)
+        .binde(QStringLiteral("prmOrt"), felder.ort)
+        .binde(QStringLiteral("prmVorwahl"), felder.vorwahl)
+        .binde(QStringLiteral("prmLanderID"), Deutschland)
+        .binde(QStringLiteral("prmJetzt"), QDateTime::currentDateTime())
+        .binde(QStringLiteral("prmAnwender"), ModStart::AktuellerAnwender);
+}
+
+} // namespace
+
+void Oeffnen(Datensatzliste &datensaetze)
+{
+    datensaetze.oeffnen(QStringLiteral("SELECT * FROM PLZ ORDER BY PLZID"));
+}
+
+qint64 Hinzufuegen(const Felder &felder)
+{
+    Datenbank db = DatenbankOeffnen();
+    Abfrage a(db, QStringLiteral("INSERT INTO PLZ (plz, Ort, vorwahl, landerid, DatumAnlage, Anwender) "
+                                 "VALUES (:prmPLZ, :prmOrt, :prmVorwahl, :prmLanderID, :prmJetzt, :prmAnwender)"));
+    bindeFelder(a, felder);
+    a.ausfuehren();
+    return db.letzteId();
+}
+
+void Aendern(qint64 plzId, const Felder &felder)
+{
+    Datenbank db = DatenbankOeffnen();
+    Transaktion t(db);
+
+    // A staff member's postal code must stay a code of PLZ. The database
+    // refuses such a change as well, but only as a missing parent row; asking
+    // first names the real reason and the code concerned.
+    Abfrage verwendet(db, QStringLiteral(
+        "SELECT p.plz FROM PLZ p WHERE p.PLZID = :prmPLZID AND p.plz <> :prmPLZ "
+        "AND EXISTS (SELECT 1 FROM PersonalstammExtern s WHERE s.plz = p.plz) "
+        "AND NOT EXISTS (SELECT 1 FROM PLZ o WHERE o.plz = p.plz AND o.PLZID <> p.PLZID)"));
+    verwendet.binde(QStringLiteral("prmPLZID"), plzId).binde(QStringLiteral("prmPLZ"), felder.plz);
+    if (verwendet.naechste())
+        throw DbFehler(Fehlernummer::VerweisVorhanden,
+                       QStringLiteral("Die Postleitzahl %1 wird im Personalstamm verwendet.")
+                           .arg(verwendet.text(QStringLiteral("plz"))));
+
+    Abfrage a(db, QStringLiteral("UPDATE PLZ SET plz = :prmPLZ, Ort = :prmOrt, vorwahl = :prmVorwahl, "
+                                 "landerid = :prmLanderID, DatumAenderung = :prmJetzt, "
+                                 "AenderungsAnwender = :prmAnwender WHERE PLZID = :prmPLZID"));
+    bindeFelder(a, felder);
+    a.binde(QStringLiteral("prmPLZID"), plzId);
+    if (a.ausfuehren() == 0)
+        throw DbFehler(Fehlernummer::KeinAktuellerDatensatz, QStringLiteral("Kein aktueller Datensatz."));
+    t.commit();
+}
+
+} // namespace PLZDaten
