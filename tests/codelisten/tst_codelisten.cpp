@@ -533,6 +533,35 @@ private slots:
         QCOMPARE(NummernKreisHolen(schluessel, 1), 58);
     }
 
+    void planungstypLaengen_data()
+    {
+        QTest::addColumn<int>("feld");
+        QTest::addColumn<int>("laenge");
+        QTest::newRow("Planungstyp") << 1 << 100;
+        QTest::newRow("Bemerkungen, mehrzeilig") << 2 << 255;
+    }
+
+    // The plan type's boxes take no more than their columns are meant for,
+    // and what they keep is what is stored.
+    void planungstypLaengen()
+    {
+        QFETCH(int, feld);
+        QFETCH(int, laenge);
+        oeffnen(Codelistenart::Planungstypen, QStringLiteral("txt"));
+        funktion(QStringLiteral("Hinzufügen"));
+        tippen(1, QStringLiteral("Lang"));
+        QString eingabe;
+        for (int i = 0; eingabe.size() < laenge + 10; ++i)
+            eingabe += feld == 2 && i % 10 == 9 ? QStringLiteral("\n") : QString(QChar(u'a' + i % 26));
+        tippen(feld, eingabe);
+        QCOMPARE(text(feld), eingabe.left(laenge));
+        const qint64 wert = bereich(QStringLiteral("Plantyp"));
+        ausfuehren();
+        const QVariantMap neu = zeile(QStringLiteral("Planungstypen"), QStringLiteral("PlanungsTypID"), wert + 1);
+        QCOMPARE(neu.value(feld == 1 ? QStringLiteral("PlanungsTyp") : QStringLiteral("Bemerkungen")).toString(),
+                 eingabe.left(laenge));
+    }
+
     void aufbau_data()
     {
         QTest::addColumn<int>("art");
