@@ -1,0 +1,56 @@
+#include "BlzDaten.h"
+
+#include "Abfrage.h"
+#include "Datenbank.h"
+#include "Datensatzliste.h"
+#include "ModStart.h"
+
+#include <QDateTime>
+
+namespace BlzDaten {
+
+namespace {
+
+void bankBinden(Abfrage &a, const Bank &bank)
+{
+    a.binde(QStringLiteral("prmBLZ"), bank.blz)
+        .binde(QStringLiteral("prmName"), bank.name)
+        .binde(QStringLiteral("prmPlz"), bank.plz)
+        .binde(QStringLiteral("prmOrt"), bank.ort)
+        .binde(QStringLiteral("prmBIC"), bank.bic)
+        .binde(QStringLiteral("prmPAN"), bank.pan)
+        .binde(QStringLiteral("prmJetzt"), QDateTime::currentDateTime())
+        .binde(QStringLiteral("prmAnwender"), ModStart::AktuellerAnwender);
+}
+
+} // namespace
+
+void Oeffnen(Datensatzliste &datensaetze)
+{
+    datensaetze.oeffnen(QStringLiteral("SELECT rowid AS ZeilenID, * FROM BLZ ORDER BY rowid"));
+}
+
+qint64 Hinzufuegen(const Bank &bank)
+{
+    Datenbank db = DatenbankOeffnen();
+    Abfrage a(db, QStringLiteral("INSERT INTO BLZ (BLZ, Name, plz, Ort, BIC, PAN, Anwender, DatumAnlage) "
+                                 "VALUES (:prmBLZ, :prmName, :prmPlz, :prmOrt, :prmBIC, :prmPAN, "
+                                 ":prmAnwender, :prmJetzt)"));
+    bankBinden(a, bank);
+    a.ausfuehren();
+    return db.letzteId();
+}
+
+void Aendern(qint64 zeilenId, const Bank &bank)
+{
+    Datenbank db = DatenbankOeffnen();
+    Abfrage a(db, QStringLiteral("UPDATE BLZ SET BLZ = :prmBLZ, Name = :prmName, plz = :prmPlz, Ort = :prmOrt, "
+                                 "BIC = :prmBIC, PAN = :prmPAN, AenderungsAnwender = :prmAnwender, "
+                                 "DatumAenderung = :prmJetzt WHERE rowid = :prmZeilenID"));
+    bankBinden(a, bank);
+    a.binde(QStringLiteral("prmZeilenID"), zeilenId);
+    if (a.ausfuehren() == 0)
+        throw DbFehler(Fehlernummer::KeinAktuellerDatensatz, QStringLiteral("Kein aktueller Datensatz."));
+}
+
+} // namespace BlzDaten

@@ -1,0 +1,156 @@
+#include "frmUpdate.h"
+
+#include "BlzDownload.h"
+#include "BlzImport.h"
+#include "Formular.h"
+#include "Meldungen.h"
+#include "ProgrammOrdner.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QPointer<frmUpdate> g_fenster;
+
+const QString Dateiname = QStringLiteral("BLZ.csv");
+
+} // namespace
+
+frmUpdate *frmUpdate::Aufruf(QMdiArea *hauptbereich)
+{
+    if (!g_fenster) {
+        g_fenster = new frmUpdate;
+        if (hauptbereich) {
+            QMdiSubWindow *rahmen = hauptbereich->addSubWindow(g_fenster);
+            rahmen->setAttribute(Qt::WA_DeleteOnClose);
+        }
+        FormularEinrichten(g_fenster, hauptbereich);
+    }
+    g_fenster->show();
+    if (auto *rahmen = qobject_cast<QMdiSubWindow *>(g_fenster->parentWidget()); rahmen && hauptbereich) {
+        rahmen->show();
+        hauptbereich->setActiveSubWindow(rahmen);
+    } else {
+        g_fenster->raise();
+        g_fenster->activateWindow();
+    }
+    return g_fenster;
+}
+
+frmUpdate *frmUpdate::offenesFenster() { return g_fenster; }
+
+frmUpdate::frmUpdate(QWidget *eltern) : QWidget(eltern), m_inet(new BlzDownload(this))
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("frmUpdate"));
+    setWindowTitle(QStringLiteral("Update"));
+    m_inet->setObjectName(QStringLiteral("Inet"));
+
+    m_command1 = new QPushButton(QStringLiteral("&Download"), this);
+    m_command1->setObjectName(QStringLiteral("Command1"));
+    m_command1->setToolTip(QStringLiteral("Lädt die aktuelle Bankleitzahlendatei herunter"));
+    m_cmdOK = new QPushButton(QStringLiteral("&Update einlesen"), this);
+    m_cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    m_cmdOK->setToolTip(QStringLiteral("Liest eine Bankleitzahlendatei in das Verzeichnis der Banken ein"));
+
+    m_pBar = new QProgressBar(this);
+    m_pBar->setObjectName(QStringLiteral("pBar"));
+    m_pBar->setRange(0, BlzErwarteteZeilen);
+    m_pBar->setValue(0);
+    m_pBar->setFormat(QStringLiteral("Datensätze: %v"));
+    m_pBar->setAlignment(Qt::AlignCenter);
+    m_warten = new QProgressBar(this);
+    m_warten->setObjectName(QStringLiteral("pWarten"));
+    m_warten->setRange(0, 0);   // a running bar without an end
+    m_warten->setTextVisible(false);
+    m_anzeige = new QStackedWidget(this);
+    m_anzeige->addWidget(m_pBar);
+    m_anzeige->addWidget(m_warten);
+    m_anzeige->setCurrentWidget(m_pBar);
+    m_anzeige->setMaximumHeight(m_pBar->sizeHint().height());
+
+    auto *knoepfe = new QHBoxLayout;
+    knoepfe->addWidget(m_command1);
+    knoepfe->addStretch(1);
+    knoepfe->addWidget(m_cmdOK);
+    auto *haupt = new QVBoxLayout(this);
+    haupt->addLayout(knoepfe);
+    haupt->addWidget(m_anzeige);
+    haupt->addStretch(1);
+    setMinimumWidth(TwipsZuPixel(5500));
+
+    connect(m_command1, &QPushButton::clicked, this, &frmUpdate::herunterladen);
+    connect(m_cmdOK, &QPushButton::clicked, this, &frmUpdate::einlesen);
+    connect(m_inet, &BlzDownload::fertig, this, &frmUpdate::heruntergeladen);
+}
+
+bool frmUpdate::laedt() const { return m_inet->laeuft(); }
+
+void frmUpdate::closeEvent(QCloseEvent *ereignis)
+{
+    // Closing during a download ends it; the earlier BLZ.csv stays.
+    StatusTextSetzen(QStringLiteral(" "));
+    QWidget::closeEvent(ereignis);
+}
+
+void frmUpdate::wartenZeigen(bool warten)
+{
+    m_anzeige->setCurrentWidget(warten ? m_warten : m_pBar);
+    m_command1->setEnabled(!warten);
+}
+
+void frmUpdate::herunterladen()
+{
+    if (!JaNeinFrage(QStringLiteral("Aktuelle Bankleitzahlen herunterladen?")))
+        return;
+    QString grund;
+    const QString ziel = QDir(ProgrammOrdner()).filePath(Dateiname);
+    if (!m_inet->starten(BlzDownloadAdresse(), ziel, &grund)) {
+        Fehlermeldung(Zeilen({QStringLiteral("Die Bankleitzahlen konnten nicht heruntergeladen werden!"), grund}));
+        return;
+    }
+    wartenZeigen(true);
+}
+
+void frmUpdate::heruntergeladen(bool ok, const QString &grund)
+{
+    wartenZeigen(false);
+    if (ok)
+        Hinweis(Zeilen({QStringLiteral("Datei wurde erfolgreich geladen"),
+                        QStringLiteral("und in das Verzeichnis: ") + QDir::toNativeSeparators(ProgrammOrdner())
+                            + QStringLiteral(" kopiert")}));
+    else
+        Fehlermeldung(Zeilen({QStringLiteral("Die Bankleitzahlen konnten nicht heruntergeladen werden!"), grund}));
+    emit downloadBeendet(ok);
+}
+
+void frmUpdate::einlesen()
+{
+    const QString pfad = Dialoge().dateiOeffnen(
+        this, QStringLiteral("Bankleitzahlen laden"), ProgrammOrdner(),
+        QStringLiteral("Excel (*.csv);;Bankleitzahlendatei der Bundesbank (*.txt);;Alle Dateien (*)"));
+    if (pfad.isEmpty())
+        return;
+    Dialoge().sanduhr(true);
+    const BlzImportErgebnis ergebnis = BLZImportieren(pfad, [this](int zeile, int bis) {
+        if (m_pBar->maximum() != bis)
+            m_pBar->setRange(1, bis);
+        m_pBar->setValue(zeile);
+    });
+    Dialoge().sanduhr(false);
+    if (ergebnis.ok) {
+        Hinweis(QStringLiteral("Bankleitzahlen erfolgreich installiert!"));
+        close();
+    } else {
+        Fehlermeldung(Zeilen({QStringLiteral("Bankleitzahlen konnten nicht installiert werden!"), ergebnis.grund}));
+    }
+}

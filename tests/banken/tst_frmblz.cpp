@@ -1,0 +1,300 @@
+// The bank-code window as the user drives it: look a code up, walk, add and
+// change banks; then look at what the directory holds.
+#include "Abfrage.h"
+#include "Datenbank.h"
+#include "FormTesthilfe.h"
+#include "SchluesselListe.h"
+#include "SkriptDialoge.h"
+#include "TestUmgebung.h"
+#include "frmBLZ.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+class TstFrmBlz : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TestUmgebung> m_umgebung;
+    std::unique_ptr<SkriptDialoge> m_dialoge;
+    frmBLZ *m_fenster = nullptr;
+
+    template <typename T = QWidget>
+    T *element(const QString &name)
+    {
+        T *w = m_fenster->findChild<T *>(name);
+        if (!w)
+            qFatal("Steuerelement %s fehlt", qPrintable(name));
+        return w;
+    }
+    QLineEdit *txt(int i) { return element<QLineEdit>(QStringLiteral("txtBLZ(%1)").arg(i)); }
+    SchluesselListe *blzListe() { return element<SchluesselListe>(QStringLiteral("cmdBLZ")); }
+
+    // The fields as "BLZ|Name|plz|Ort|BIC|PAN".
+    QString anzeige()
+    {
+        return QStringList{blzListe()->currentText(), txt(1)->text(), txt(0)->text(), txt(2)->text(),
+                           txt(3)->text(), txt(4)->text()}
+            .join(u'|');
+    }
+    void schreiben(QWidget *feld, const QString &text)
+    {
+        QLineEdit *le = qobject_cast<QLineEdit *>(feld);
+        if (auto *cmb = qobject_cast<QComboBox *>(feld))
+            le = cmb->lineEdit();
+        le->setFocus();
+        le->selectAll();
+        for (const QChar c : text)   // keyClicks knows only ASCII
+            QTest::sendKeyEvent(QTest::Click, le, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+    void funktion(const QString &name)
+    {
+        auto *cmb = element<QComboBox>(QStringLiteral("cmbFunktion"));
+        const int i = cmb->findText(name);
+        QVERIFY2(i >= 0, qPrintable(name));
+        cmb->setCurrentIndex(i);
+        emit cmb->activated(i);
+    }
+    void ausfuehren() { QTest::mouseClick(element<QPushButton>(QStringLiteral("cmdAusfuehren")), Qt::LeftButton); }
+    void nav(int i) { QTest::mouseClick(element<QPushButton>(QStringLiteral("cmdNav(%1)").arg(i)), Qt::LeftButton); }
+
+    // The directory's rows of a code as "BLZ|Name|plz|Ort|BIC|PAN|Anwender|AenderungsAnwender".
+    static QStringList zeilen(const QString &blz)
+    {
+        Datenbank db = DatenbankOeffnen();
+        Abfrage a(db, QStringLiteral("SELECT * FROM BLZ WHERE BLZ = :blz ORDER BY rowid"));
+        a.binde(QStringLiteral("blz"), blz);
+        QStringList ergebnis;
+        while (a.naechste()) {
+            QStringList werte;
+            for (const char *s : {"BLZ", "Name", "plz", "Ort", "BIC", "PAN", "Anwender", "AenderungsAnwender"})
+                werte << a.text(QString::fromLatin1(s));
+            ergebnis << werte.join(u'|');
+        }
+        return ergebnis;
+    }
+    static void ausfuehrenSql(const QString &sql)
+    {
+        Datenbank db = DatenbankOeffnen();
+        db.ausfuehren(sql);
+    }
+
+private slots:
+    void init()
+    {
+        m_umgebung = std::make_unique<TestUmgebung>();
+        QVERIFY(m_umgebung->gueltig());
+        m_dialoge = std::make_unique<SkriptDialoge>();
+        m_fenster = frmBLZ::Aufruf();
+        QVERIFY(aktivieren(m_fenster));
+    }
+    void cleanup()
+    {
+        if (frmBLZ::offenesFenster())
+            frmBLZ::offenesFenster()->close();
+        QTRY_VERIFY(!frmBLZ::offenesFenster());
+        m_dialoge.reset();
+        m_umgebung.reset();
+    }
+
+    void oeffnetOhneZeile()
+    {
+        QCOMPARE(m_fenster->windowTitle(), QStringLiteral("Bankleitzahlen"));
+        QCOMPARE(anzeige(), QStringLiteral("|||||"));
+        auto *cmb = element<QComboBox>(QStringLiteral("cmbFunktion"));
+        QCOMPARE(cmb->currentText(), QStringLiteral("Bitte wählen"));
+        QCOMPARE(cmb->count(), 3);
+        QVERIFY(m_dialoge->statusTexte.contains(QStringLiteral("Bankleitzahlen geladen...")));
+        // The list offers the directory, each entry beginning with the code.
+        QVERIFY(blzListe()->findeWert(QStringLiteral("70150000 ")) >= 0);
+        QCOMPARE(blzListe()->currentIndex(), -1);
+    }
+
+    void suchen_data()
+    {
+        QTest::addColumn<QString>("weg");
+        QTest::newRow("getippt") << QStringLiteral("tippen");
+        QTest::newRow("aus der Liste gewählt") << QStringLiteral("liste");
+        QTest::newRow("Eingabetaste") << QStringLiteral("enter");
+    }
+    void suchen()
+    {
+        QFETCH(QString, weg);
+        const QString erwartet = QStringLiteral("70150000|Stadtsparkasse München|80791|München|SSKMDEMMXXX|57193");
+        if (weg == QLatin1String("tippen")) {
+            // A partial code finds nothing yet; the eighth digit finds the bank.
+            schreiben(blzListe(), QStringLiteral("7015000"));
+            QCOMPARE(anzeige(), QStringLiteral("7015000|||||"));
+            schreiben(blzListe(), QStringLiteral("70150000"));
+        } else if (weg == QLatin1String("liste")) {
+            blzListe()->setCurrentIndex(blzListe()->findeWert(QStringLiteral("70150000 ")));
+        } else {
+            {
+                const QSignalBlocker sperre(blzListe());
+                blzListe()->setEditText(QStringLiteral("70150000"));
+            }
+            QCOMPARE(txt(1)->text(), QString());
+            QTest::keyClick(blzListe()->lineEdit(), Qt::Key_Return);
+        }
+        QCOMPARE(anzeige(), erwartet);
+        QCOMPARE(m_dialoge->statusTexte.last(), QStringLiteral(" "));
+    }
+
+    void hinzufuegen()
+    {
+        blzListe()->setCurrentIndex(blzListe()->findeWert(QStringLiteral("70150000 ")));
+        funktion(QStringLiteral("Hinzufügen"));
+        QCOMPARE(anzeige(), QStringLiteral("|||||"));   // choosing the function empties the form
+        schreiben(blzListe(), QStringLiteral("99912345"));
+        schreiben(txt(0), QStringLiteral("50667"));
+        schreiben(txt(2), QStringLiteral("Köln"));
+        schreiben(txt(1), QStringLiteral("Kölner Hausbank"));
+        schreiben(txt(3), QStringLiteral("KOHADEK1XXX"));
+        schreiben(txt(4), QStringLiteral("99912"));
+        ausfuehren();
+
+        QCOMPARE(m_dialoge->letzterText(), QStringLiteral("Bankleitzahl wurde erfolgreich hinzugefügt!"));
+        QCOMPARE(m_dialoge->meldungen.last().symbol, Meldungen::Symbol::Information);
+        QCOMPARE(zeilen(QStringLiteral("99912345")),
+                 QStringList{QStringLiteral("99912345|Kölner Hausbank|50667|Köln|KOHADEK1XXX|99912|Tester|")});
+        QCOMPARE(anzeige(), QStringLiteral("99912345|Kölner Hausbank|50667|Köln|KOHADEK1XXX|99912"));
+        // The new code is offered in the list at once.
+        QVERIFY(blzListe()->findeWert(QStringLiteral("99912345 ")) >= 0);
+    }
+
+    void hinzufuegenOhnePanSpeichertNichts()
+    {
+        funktion(QStringLiteral("Hinzufügen"));
+        schreiben(blzListe(), QStringLiteral("99912345"));
+        schreiben(txt(0), QStringLiteral("50667"));
+        schreiben(txt(2), QStringLiteral("Köln"));
+        schreiben(txt(1), QStringLiteral("Kölner Hausbank"));
+        schreiben(txt(3), QStringLiteral("KOHADEK1XXX"));
+        ausfuehren();
+        QVERIFY(m_dialoge->letzterText().startsWith(QStringLiteral("Sie haben 1 Feld(er) nicht mit Daten gefüllt.")));
+        QCOMPARE(zeilen(QStringLiteral("99912345")), QStringList());
+        QCOMPARE(gezeichneteFarbe(txt(4)), QColor(255, 255, 132));
+    }
+
+    // Editing keeps each value in its own column: the name in Name, the
+    // postal code in plz.
+    void bearbeiten()
+    {
+        schreiben(blzListe(), QStringLiteral("37040044"));
+        funktion(QStringLiteral("Bearbeiten"));
+        schreiben(txt(1), QStringLiteral("Commerzbank Köln Innenstadt"));
+        schreiben(txt(0), QStringLiteral("50667"));
+        ausfuehren();
+        QCOMPARE(m_dialoge->letzterText(), QStringLiteral("Bankleitzahl wurde erfolgreich geändert!"));
+        QCOMPARE(zeilen(QStringLiteral("37040044")),
+                 QStringList{QStringLiteral("37040044|Commerzbank Köln Innenstadt|50667|Köln|COBADEFFXXX|24370||Tester")});
+        QCOMPARE(anzeige(), QStringLiteral("37040044|Commerzbank Köln Innenstadt|50667|Köln|COBADEFFXXX|24370"));
+    }
+
+    // Two rows of one code (a branch): walking to the second and changing it
+    // changes that row, not the first row of the code.
+    void bearbeitenEinerFiliale()
+    {
+        ausfuehrenSql(QStringLiteral("DELETE FROM BLZ"));
+        ausfuehrenSql(QStringLiteral("INSERT INTO BLZ (BLZ, Name, plz, Ort, BIC, PAN) VALUES "
+                                     "('49450120', 'Sparkasse Herford', '32045', 'Herford', 'WLAHDE44XXX', '54080'),"
+                                     "('49450120', 'Sparkasse Herford', '32257', 'Bünde', 'WLAHDE44XXX', '54080')"));
+        m_fenster->close();
+        QTRY_VERIFY(!frmBLZ::offenesFenster());
+        m_fenster = frmBLZ::Aufruf();
+        QVERIFY(aktivieren(m_fenster));
+
+        nav(0);
+        nav(2);
+        QCOMPARE(anzeige(), QStringLiteral("49450120|Sparkasse Herford|32257|Bünde|WLAHDE44XXX|54080"));
+        funktion(QStringLiteral("Bearbeiten"));
+        schreiben(txt(0), QStringLiteral("32257"));
+        schreiben(txt(1), QStringLiteral("Sparkasse Herford Geschäftsstelle Bünde"));
+        ausfuehren();
+        QCOMPARE(zeilen(QStringLiteral("49450120")),
+                 (QStringList{QStringLiteral("49450120|Sparkasse Herford|32045|Herford|WLAHDE44XXX|54080||"),
+                              QStringLiteral("49450120|Sparkasse Herford Geschäftsstelle Bünde|32257|Bünde|WLAHDE44XXX|54080||Tester")}));
+        QCOMPARE(txt(2)->text(), QStringLiteral("Bünde"));
+        nav(1);
+        QCOMPARE(txt(2)->text(), QStringLiteral("Herford"));
+    }
+
+    // Without a bank on screen a change would hit an arbitrary row.
+    void bearbeitenOhneAngezeigteZeile()
+    {
+        funktion(QStringLiteral("Bearbeiten"));
+        schreiben(blzListe(), QStringLiteral("1234"));
+        for (int i = 0; i < 5; ++i)
+            schreiben(txt(i), QStringLiteral("X"));
+        ausfuehren();
+        QCOMPARE(m_dialoge->letzterText(), QStringLiteral("Bitte suchen Sie zuerst die Bankleitzahl, die Sie ändern möchten."));
+        Datenbank db = DatenbankOeffnen();
+        Abfrage a(db, QStringLiteral("SELECT COUNT(*) AS n FROM BLZ WHERE Name = 'X' OR AenderungsAnwender IS NOT NULL"));
+        QVERIFY(a.naechste());
+        QCOMPARE(a.zahl(QStringLiteral("n")), 0);
+    }
+
+    void navigation()
+    {
+        nav(0);
+        QCOMPARE(anzeige(), QStringLiteral("10000000|Bundesbank|10591|Berlin|MARKDEF1100|20100"));
+        nav(3);
+        QVERIFY(!txt(1)->text().isEmpty());
+        QVERIFY(!element<QPushButton>(QStringLiteral("cmdNav(0)"))->isHidden());
+    }
+
+    void schliessenLeertStatuszeile()
+    {
+        m_dialoge->statusTexte.clear();
+        m_fenster->close();
+        QCOMPARE(m_dialoge->statusTexte.value(0), QStringLiteral(" "));
+    }
+
+    // Everything inside the window, nothing on top of another, tab order as
+    // the fields stand; with ROLLBOOK_BILDER set the window is saved as a picture.
+    void aufbau()
+    {
+        schreiben(blzListe(), QStringLiteral("70150000"));
+        m_fenster->resize(m_fenster->sizeHint());
+        QTest::qWait(50);
+        const QRect innen = m_fenster->rect();
+        QList<QWidget *> elemente{blzListe(), element(QStringLiteral("cmbFunktion")),
+                                  element(QStringLiteral("cmdAusfuehren"))};
+        for (int i = 0; i < 5; ++i)
+            elemente << txt(i);
+        for (int i = 0; i < 4; ++i)
+            elemente << element(QStringLiteral("cmdNav(%1)").arg(i));
+        for (QWidget *w : elemente) {
+            const QRect r(w->mapTo(m_fenster, QPoint(0, 0)), w->size());
+            QVERIFY2(innen.contains(r), qPrintable(w->objectName()));
+            QVERIFY2(w->width() >= w->minimumSizeHint().width(), qPrintable(w->objectName()));
+        }
+        for (int i = 0; i < elemente.size(); ++i)
+            for (int j = i + 1; j < elemente.size(); ++j) {
+                const QRect a(elemente[i]->mapTo(m_fenster, QPoint(0, 0)), elemente[i]->size());
+                const QRect b(elemente[j]->mapTo(m_fenster, QPoint(0, 0)), elemente[j]->size());
+                QVERIFY2(!a.intersects(b), qPrintable(elemente[i]->objectName() + " / " + elemente[j]->objectName()));
+            }
+        QWidget *w = blzListe();
+        QStringList reihe;
+        for (int i = 0; i < 7; ++i) {
+            reihe << w->objectName();
+            w = w->nextInFocusChain();
+            while (w->focusPolicy() == Qt::NoFocus || w->objectName().isEmpty())
+                w = w->nextInFocusChain();
+        }
+        QCOMPARE(reihe, (QStringList{"cmdBLZ", "txtBLZ(0)", "txtBLZ(2)", "txtBLZ(1)", "txtBLZ(3)", "txtBLZ(4)",
+                                     "cmbFunktion"}));
+
+        const QString ordner = qEnvironmentVariable("ROLLBOOK_BILDER");
+        if (!ordner.isEmpty())
+            QVERIFY(m_fenster->grab().save(QDir(ordner).filePath(QStringLiteral("frmBLZ.png"))));
+    }
+};
+
+QTEST_MAIN(TstFrmBlz)
+#include "tst_frmblz.moc"

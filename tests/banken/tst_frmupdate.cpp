@@ -1,0 +1,303 @@
+// The update window: reading a chosen bank-code file into the directory,
+// and fetching the file from a web server (a small one inside the test).
+#include "Abfrage.h"
+#include "BlzDownload.h"
+#include "Datenbank.h"
+#include "Einstellungen.h"
+#include "FormTesthilfe.h"
+#include "SkriptDialoge.h"
+#include "TestUmgebung.h"
+#include "frmUpdate.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QtTest>
+
+namespace {
+
+// Answers every request with one fixed HTTP response, then closes.
+class KleinerServer : public QTcpServer
+{
+public:
+    QByteArray antwort;
+    QByteArrayList pfade;
+
+    KleinerServer()
+    {
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *s = nextPendingConnection()) {
+                connect(s, &QTcpSocket::readyRead, s, [this, s] {
+                    const QByteArray anfrage = s->readAll();
+                    pfade << anfrage.split(' ').value(1);
+                    s->write(antwort);
+                    s->disconnectFromHost();
+                });
+                connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
+            }
+        });
+        listen(QHostAddress::LocalHost);
+    }
+    QString adresse() const
+    {
+        return QStringLiteral("http://127.0.0.1:%1/wp-content/uploads/BLZ/BLZ.csv").arg(serverPort());
+    }
+};
+
+QByteArray http(const QByteArray &status, const QByteArray &inhalt, qsizetype laengeAngabe = -1)
+{
+    return "HTTP/1.1 " + status + "\r\nContent-Type: text/csv\r\nContent-Length: "
+           + QByteArray::number(laengeAngabe < 0 ? inhalt.size() : laengeAngabe) + "\r\nConnection: close\r\n\r\n"
+           + inhalt;
+}
+
+const QByteArray Datei = "BLZ;Name;plz;Ort;BIC;PAN\r\n"
+                         "10000000;Bundesbank;10591;Berlin;MARKDEF1100;20100\r\n"
+                         "70150000;Stadtsparkasse M\xfcnchen;80791;M\xfcnchen;SSKMDEMMXXX;70150\r\n";
+
+} // namespace
+
+class TstFrmUpdate : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TestUmgebung> m_umgebung;
+    std::unique_ptr<SkriptDialoge> m_dialoge;
+    frmUpdate *m_fenster = nullptr;
+
+    QString ziel() const { return QDir(m_umgebung->ordner()).filePath(QStringLiteral("BLZ.csv")); }
+    QPushButton *knopf(const QString &name) { return m_fenster->findChild<QPushButton *>(name); }
+    QProgressBar *pBar() { return m_fenster->findChild<QProgressBar *>(QStringLiteral("pBar")); }
+    QWidget *sichtbareAnzeige() { return m_fenster->findChild<QStackedWidget *>()->currentWidget(); }
+
+    static QStringList banken()
+    {
+        Datenbank db = DatenbankOeffnen();
+        Abfrage a(db, QStringLiteral("SELECT BLZ, Name FROM BLZ ORDER BY rowid"));
+        QStringList ergebnis;
+        while (a.naechste())
+            ergebnis << a.text(QStringLiteral("BLZ")) + u'|' + a.text(QStringLiteral("Name"));
+        return ergebnis;
+    }
+    static QByteArray inhalt(const QString &pfad)
+    {
+        QFile f(pfad);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<fehlt>");
+    }
+
+private slots:
+    void init()
+    {
+        m_umgebung = std::make_unique<TestUmgebung>();
+        QVERIFY(m_umgebung->gueltig());
+        m_dialoge = std::make_unique<SkriptDialoge>();
+        Einstellungen::Schreiben(BlzDownloadSchluessel, QString());
+        m_fenster = frmUpdate::Aufruf();
+        QVERIFY(aktivieren(m_fenster));
+    }
+    void cleanup()
+    {
+        if (frmUpdate::offenesFenster())
+            frmUpdate::offenesFenster()->close();
+        QTRY_VERIFY(!frmUpdate::offenesFenster());
+        m_dialoge.reset();
+        m_umgebung.reset();
+    }
+
+    void einlesen_data()
+    {
+        QTest::addColumn<QByteArray>("datei");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QString>("meldung");
+        QTest::newRow("gute Datei") << Datei << true << QStringLiteral("Bankleitzahlen erfolgreich installiert!");
+        QTest::newRow("zu viele Werte")
+            << Datei + "20050550;Hamburger Sparkasse;20457;Hamburg;HASPDEHHXXX;20050;x\r\n" << false
+            << QStringLiteral("Bankleitzahlen konnten nicht installiert werden!\n"
+                              "Zeile 4 hat 7 Werte; eine Bankleitzahl hat höchstens 6 (BLZ;Name;PLZ;Ort;BIC;PAN).");
+        QTest::newRow("leere Datei") << QByteArray() << false
+                                     << QStringLiteral("Bankleitzahlen konnten nicht installiert werden!\n"
+                                                       "Die Datei ist leer.");
+    }
+    // The file chosen in the dialog is read in; success closes the window,
+    // failure keeps it and the former directory.
+    void einlesen()
+    {
+        QFETCH(QByteArray, datei);
+        QFETCH(bool, ok);
+        QFETCH(QString, meldung);
+        const QString pfad = QDir(m_umgebung->ordner()).filePath(QStringLiteral("Neu.csv"));
+        QFile f(pfad);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(datei);
+        f.close();
+        const QStringList vorher = banken();
+
+        m_dialoge->eingaben.enqueue(pfad);
+        QTest::mouseClick(knopf(QStringLiteral("cmdOK")), Qt::LeftButton);
+
+        QCOMPARE(m_dialoge->letzterText(), meldung);
+        QCOMPARE(m_dialoge->meldungen.last().symbol, ok ? Meldungen::Symbol::Information : Meldungen::Symbol::Fehler);
+        QCOMPARE(m_dialoge->sanduhrTiefe, 0);
+        if (ok) {
+            QCOMPARE(banken(), (QStringList{QStringLiteral("10000000|Bundesbank"),
+                                            QStringLiteral("70150000|Stadtsparkasse München")}));
+            QTRY_VERIFY(!frmUpdate::offenesFenster());
+        } else {
+            QCOMPARE(banken(), vorher);
+            QVERIFY(frmUpdate::offenesFenster());
+        }
+    }
+
+    void einlesenAbgebrochen()
+    {
+        const QStringList vorher = banken();
+        QTest::mouseClick(knopf(QStringLiteral("cmdOK")), Qt::LeftButton);   // the dialog is cancelled
+        QVERIFY(m_dialoge->meldungen.isEmpty());
+        QCOMPARE(banken(), vorher);
+    }
+
+    void fortschrittLaeuftMit()
+    {
+        const QString pfad = QDir(m_umgebung->ordner()).filePath(QStringLiteral("Neu.csv"));
+        QFile f(pfad);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(Datei);
+        f.close();
+        m_dialoge->eingaben.enqueue(pfad);
+        QPointer<QProgressBar> bar = pBar();
+        QSignalSpy werte(bar.data(), &QProgressBar::valueChanged);
+        QTest::mouseClick(knopf(QStringLiteral("cmdOK")), Qt::LeftButton);
+        QCOMPARE(werte.first().first().toInt(), 1);
+        QCOMPARE(werte.last().first().toInt(), 3);
+    }
+
+    void download_data()
+    {
+        QTest::addColumn<QString>("adresse");   // "server" for the test's own server
+        QTest::addColumn<QByteArray>("antwort");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QString>("grund");
+
+        QTest::newRow("geladen") << QStringLiteral("server") << http("200 OK", Datei) << true << QString();
+        QTest::newRow("nicht gefunden")
+            << QStringLiteral("server") << http("404 Not Found", "<html>weg</html>") << false
+            << QStringLiteral("Die Datei wurde auf dem Server nicht gefunden (HTTP 404).");
+        // The connection ends before the announced length arrived.
+        QTest::newRow("abgebrochen") << QStringLiteral("server") << http("200 OK", Datei.left(40), Datei.size())
+                                     << false << QStringLiteral("Der Server 127.0.0.1 hat die Verbindung vorzeitig beendet.");
+        QTest::newRow("leer") << QStringLiteral("server") << http("200 OK", QByteArray()) << false
+                              << QStringLiteral("Der Server hat eine leere Datei geliefert.");
+        QTest::newRow("nicht erreichbar") << QStringLiteral("http://127.0.0.1:1/BLZ.csv") << QByteArray() << false
+                                          << QStringLiteral("Der Server 127.0.0.1 hat die Verbindung abgelehnt.");
+    }
+    // Only a complete transfer replaces BLZ.csv; any failure says so and
+    // leaves the earlier file as it was.
+    void download()
+    {
+        QFETCH(QString, adresse);
+        QFETCH(QByteArray, antwort);
+        QFETCH(bool, ok);
+        QFETCH(QString, grund);
+        KleinerServer server;
+        server.antwort = antwort;
+        Einstellungen::Schreiben(BlzDownloadSchluessel, adresse == QLatin1String("server") ? server.adresse() : adresse);
+        {
+            QFile alt(ziel());
+            QVERIFY(alt.open(QIODevice::WriteOnly));
+            alt.write("alte Datei");
+        }
+
+        QSignalSpy beendet(m_fenster, &frmUpdate::downloadBeendet);
+        m_dialoge->antworten.enqueue(true);
+        QTest::mouseClick(knopf(QStringLiteral("Command1")), Qt::LeftButton);
+        QCOMPARE(m_dialoge->meldungen.first().text, QStringLiteral("Aktuelle Bankleitzahlen herunterladen?"));
+        QVERIFY(m_fenster->laedt());
+        QCOMPARE(sichtbareAnzeige()->objectName(), QStringLiteral("pWarten"));
+        QVERIFY(!knopf(QStringLiteral("Command1"))->isEnabled());
+
+        QVERIFY(beendet.wait(20000));
+        QCOMPARE(beendet.first().first().toBool(), ok);
+        QCOMPARE(sichtbareAnzeige(), pBar());
+        QVERIFY(knopf(QStringLiteral("Command1"))->isEnabled());
+        if (ok) {
+            QCOMPARE(m_dialoge->letzterText(), QStringLiteral("Datei wurde erfolgreich geladen\n"
+                                                              "und in das Verzeichnis: %1 kopiert")
+                                                   .arg(QDir::toNativeSeparators(m_umgebung->ordner())));
+            QCOMPARE(m_dialoge->meldungen.last().symbol, Meldungen::Symbol::Information);
+            QCOMPARE(inhalt(ziel()), Datei);
+            QCOMPARE(server.pfade, QByteArrayList{"/wp-content/uploads/BLZ/BLZ.csv"});
+        } else {
+            QCOMPARE(m_dialoge->letzterText(),
+                     QStringLiteral("Die Bankleitzahlen konnten nicht heruntergeladen werden!\n") + grund);
+            QCOMPARE(m_dialoge->meldungen.last().symbol, Meldungen::Symbol::Fehler);
+            QCOMPARE(inhalt(ziel()), QByteArray("alte Datei"));
+        }
+        // No temporary file is left behind.
+        QCOMPARE(QDir(m_umgebung->ordner()).entryList(QDir::Files), QStringList{QStringLiteral("BLZ.csv")});
+    }
+
+    // Addresses the program does not fetch from: nothing starts, the reason is shown.
+    void downloadVerweigert_data()
+    {
+        QTest::addColumn<QString>("adresse");
+        QTest::addColumn<QString>("grund");
+        QTest::newRow("keine Adresse") << QString()
+                                       << QStringLiteral("Es ist keine Adresse für den Download eingerichtet "
+                                                         "(Einstellung BLZDownloadAdresse).");
+        QTest::newRow("unverschlüsselt")
+            << QStringLiteral("http://bank.example.org/wp-content/uploads/BLZ/BLZ.csv")
+            << QStringLiteral("Die Bankleitzahlen werden nur über eine verschlüsselte Verbindung (https) geladen; "
+                              "die eingestellte Adresse „http://bank.example.org/wp-content/uploads/BLZ/BLZ.csv“ ist keine.");
+        QTest::newRow("ftp") << QStringLiteral("ftp://127.0.0.1/BLZ.csv")
+                             << QStringLiteral("Die Bankleitzahlen werden nur über eine verschlüsselte Verbindung "
+                                               "(https) geladen; die eingestellte Adresse „ftp://127.0.0.1/BLZ.csv“ ist keine.");
+    }
+    void downloadVerweigert()
+    {
+        QFETCH(QString, adresse);
+        QFETCH(QString, grund);
+        Einstellungen::Schreiben(BlzDownloadSchluessel, adresse);
+        m_dialoge->antworten.enqueue(true);
+        QTest::mouseClick(knopf(QStringLiteral("Command1")), Qt::LeftButton);
+        QVERIFY(!m_fenster->laedt());
+        QCOMPARE(m_dialoge->letzterText(),
+                 QStringLiteral("Die Bankleitzahlen konnten nicht heruntergeladen werden!\n") + grund);
+        QCOMPARE(sichtbareAnzeige(), pBar());
+        QVERIFY(!QFile::exists(ziel()));
+    }
+
+    void downloadNichtGewollt()
+    {
+        KleinerServer server;
+        Einstellungen::Schreiben(BlzDownloadSchluessel, server.adresse());
+        QTest::mouseClick(knopf(QStringLiteral("Command1")), Qt::LeftButton);   // answered No
+        QCOMPARE(m_dialoge->meldungen.size(), 1);
+        QVERIFY(!m_fenster->laedt());
+        QVERIFY(!server.waitForNewConnection(200));
+    }
+
+    void aufbau()
+    {
+        m_fenster->resize(m_fenster->sizeHint());
+        QTest::qWait(50);
+        QCOMPARE(m_fenster->windowTitle(), QStringLiteral("Update"));
+        QCOMPARE(knopf(QStringLiteral("Command1"))->text(), QStringLiteral("&Download"));
+        QCOMPARE(knopf(QStringLiteral("cmdOK"))->text(), QStringLiteral("&Update einlesen"));
+        const QRect innen = m_fenster->rect();
+        for (QWidget *w : {static_cast<QWidget *>(knopf(QStringLiteral("Command1"))),
+                           static_cast<QWidget *>(knopf(QStringLiteral("cmdOK"))), static_cast<QWidget *>(pBar())}) {
+            const QRect r(w->mapTo(m_fenster, QPoint(0, 0)), w->size());
+            QVERIFY2(innen.contains(r), qPrintable(w->objectName()));
+        }
+        const QString ordner = qEnvironmentVariable("ROLLBOOK_BILDER");
+        if (!ordner.isEmpty())
+            QVERIFY(m_fenster->grab().save(QDir(ordner).filePath(QStringLiteral("frmUpdate.png"))));
+    }
+};
+
+QTEST_MAIN(TstFrmUpdate)
+#include "tst_frmupdate.moc"
