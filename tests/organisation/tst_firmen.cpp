@@ -275,8 +275,6 @@ private slots:
         Werte werte = gueltig();
         werte.remove(feld);
         ausfuellen(werte);
-        if (feld == QLatin1String("cmbORT"))   // the town would be looked up from the postal code
-            setzen(QStringLiteral("cmbORT"), QString());
         element<QTabWidget>(QStringLiteral("tab"))->setCurrentIndex(2);
         const qint64 vorher = anzahl();
         funktion(QStringLiteral("Erstellen"));
@@ -379,6 +377,23 @@ private slots:
         // Its empty tax number does not keep the one shown before.
         QCOMPARE(txt(12)->text(), QString());
         QCOMPARE(element<QTreeWidget>(QStringLiteral("lv"))->topLevelItemCount(), 0);
+    }
+
+    // The postal code and town boxes complete each other; "Einlesen" fills
+    // both lists and keeps what they show.
+    void adressblock()
+    {
+        oeffnen(QStringLiteral("Erstellen"));
+        auto *plz = element<QComboBox>(QStringLiteral("cmbPLZ"));
+        auto *ort = element<QComboBox>(QStringLiteral("cmbORT"));
+        plz->setEditText(QStringLiteral("34117"));
+        emit plz->lineEdit()->editingFinished();
+        QCOMPARE(ort->currentText(), QStringLiteral("Kassel"));
+        klick(QStringLiteral("cmdEinlesen"));
+        QVERIFY(plz->findText(QStringLiteral("34117")) >= 0);
+        QVERIFY(ort->findText(QStringLiteral("Kassel")) >= 0);
+        QCOMPARE(plz->currentText(), QStringLiteral("34117"));
+        QCOMPARE(ort->currentText(), QStringLiteral("Kassel"));
     }
 
     void zeigePflichtfelderMarkiertNur()
