@@ -1,0 +1,82 @@
+#include "DienststellenDaten.h"
+
+#include "Abfrage.h"
+#include "Datenbank.h"
+#include "Datensatzliste.h"
+#include "ModStart.h"
+#include "Nummernkreis.h"
+
+#include <QDateTime>
+
+namespace DienststellenDaten {
+
+namespace {
+
+void werteBinden(Abfrage &a, const Dienststelle &d)
+{
+    a.binde(QStringLiteral("prmDienststelle"), d.dienststelle)
+        .binde(QStringLiteral("prmStrasse"), d.strasse)
+        .binde(QStringLiteral("prmRegion"), d.region)
+        .binde(QStringLiteral("prmplz"), d.plz)
+        .binde(QStringLiteral("prmOrt"), d.ort)
+        .binde(QStringLiteral("prmTelefon"), d.telefon)
+        .binde(QStringLiteral("prmTelefax"), d.telefax)
+        .binde(QStringLiteral("prmTelefon1"), d.telefon1)
+        .binde(QStringLiteral("prmTelefax1"), d.telefax1)
+        .binde(QStringLiteral("prmEmail"), d.email)
+        .binde(QStringLiteral("prmInternet"), d.internet)
+        .binde(QStringLiteral("prmJetzt"), QDateTime::currentDateTime())
+        .binde(QStringLiteral("prmAnwender"), ModStart::AktuellerAnwender);
+}
+
+void keinAktueller(int geaendert)
+{
+    if (geaendert == 0)
+        throw DbFehler(Fehlernummer::KeinAktuellerDatensatz, QStringLiteral("Kein aktueller Datensatz."));
+}
+
+} // namespace
+
+void Oeffnen(Datensatzliste &datensaetze)
+{
+    datensaetze.oeffnen(QStringLiteral("SELECT * FROM Dienststellen ORDER BY DienststelleID"));
+}
+
+int Hinzufuegen(const Dienststelle &d)
+{
+    const int id = NummernKreisHolen(QStringLiteral("Dien"), 1);
+    Datenbank db = DatenbankOeffnen();
+    Abfrage a(db, QStringLiteral(
+                      "INSERT INTO Dienststellen (DienststelleID, Dienststelle, DatumAnlage, Anwender, Strasse, Region, "
+                      "plz, Ort, Telefon, Telefax, Telefon1, Telefax1, Email, Internet) "
+                      "VALUES (:prmDienststelleID, :prmDienststelle, :prmJetzt, :prmAnwender, :prmStrasse, :prmRegion, "
+                      ":prmplz, :prmOrt, :prmTelefon, :prmTelefax, :prmTelefon1, :prmTelefax1, :prmEmail, :prmInternet)"));
+    werteBinden(a, d);
+    a.binde(QStringLiteral("prmDienststelleID"), id);
+    a.ausfuehren();
+    return id;
+}
+
+void Aendern(int dienststelleId, const Dienststelle &d)
+{
+    Datenbank db = DatenbankOeffnen();
+    Abfrage a(db, QStringLiteral(
+                      "UPDATE Dienststellen SET Dienststelle = :prmDienststelle, DatumAenderung = :prmJetzt, "
+                      "AenderungsAnwender = :prmAnwender, Strasse = :prmStrasse, Region = :prmRegion, plz = :prmplz, "
+                      "Ort = :prmOrt, Telefon = :prmTelefon, Telefax = :prmTelefax, Telefon1 = :prmTelefon1, "
+                      "Telefax1 = :prmTelefax1, Email = :prmEmail, Internet = :prmInternet "
+                      "WHERE DienststelleID = :prmDienststelleID"));
+    werteBinden(a, d);
+    a.binde(QStringLiteral("prmDienststelleID"), dienststelleId);
+    keinAktueller(a.ausfuehren());
+}
+
+void Loeschen(int dienststelleId)
+{
+    Datenbank db = DatenbankOeffnen();
+    Abfrage a(db, QStringLiteral("DELETE FROM Dienststellen WHERE DienststelleID = :prmDienststelleID"));
+    a.binde(QStringLiteral("prmDienststelleID"), dienststelleId);
+    keinAktueller(a.ausfuehren());
+}
+
+} // namespace DienststellenDaten
