@@ -2,6 +2,7 @@
 // then look at what the database holds.
 #include "Bedienung.h"
 #include "FormTesthilfe.h"
+#include "Pflichtfelder.h"
 #include "SkriptDialoge.h"
 #include "TestUmgebung.h"
 #include "frmDienststellen.h"
@@ -227,6 +228,17 @@ private slots:
         QCOMPARE(dbZeile(Bestand), vorher);
         m_b->nav(0);
         QCOMPARE(m_b->txt(0)->text(), QStringLiteral("1"));
+    }
+
+    void zeigePflichtfelder()
+    {
+        oeffnen();
+        m_b->funktion(QStringLiteral("Zeige Pflichtfelder"));
+        m_b->ausfuehren();
+        for (QLineEdit *txt : m_fenster->findChildren<QLineEdit *>())
+            if (txt->objectName().startsWith(QLatin1String("txt(")))
+                QCOMPARE(Hintergrund(txt) == PflichtfeldFarbe, txt == m_b->txt(1));
+        QVERIFY(m_dialoge->meldungen.isEmpty());
     }
 
     void leereTabelleZeigtLeeresFormular()

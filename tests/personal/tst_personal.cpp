@@ -4,6 +4,7 @@
 #include "Desktopdienste.h"
 #include "FormTesthilfe.h"
 #include "Karte.h"
+#include "Pflichtfelder.h"
 #include "SkriptDialoge.h"
 #include "TestUmgebung.h"
 #include "frmPersonal.h"
@@ -340,6 +341,20 @@ private slots:
         m_b->klick(QStringLiteral("cmdIBAN(4)"));
         QVERIFY(m_dialoge->letzterText().startsWith(QStringLiteral("Sie haben 2 Feld(er) nicht mit Daten gefüllt.")));
         QCOMPARE(m_b->txt(12)->text(), QString());
+    }
+
+    // "Zeige Pflichtfelder" marks exactly the eight fields a save checks.
+    void zeigePflichtfelder()
+    {
+        oeffnen(QStringLiteral("Bearbeiten"));
+        m_b->funktion(QStringLiteral("Zeige Pflichtfelder"));
+        m_b->ausfuehren();
+        const QStringList pflicht{"cmbFirma", "cmbAnrede", "txt(1)", "txt(11)", "txt(2)", "txt(4)", "cmbPLZ", "cmbORT"};
+        for (QWidget *w : m_fenster->findChildren<QWidget *>())
+            if (istSteuerelement(w))
+                QVERIFY2((Hintergrund(w) == PflichtfeldFarbe) == pflicht.contains(w->objectName()),
+                         qPrintable(w->objectName()));
+        QVERIFY(m_dialoge->meldungen.isEmpty());
     }
 
     void schalterUndKarte()
