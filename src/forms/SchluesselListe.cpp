@@ -2,13 +2,128 @@
 
 #include "Formular.h"
 
+#include <QAbstractTableModel>
 #include <QHeaderView>
 #include <QScrollBar>
-#include <QStandardItemModel>
 #include <QTreeView>
 
+// The entries of a keyed list: one row of texts per entry. A plain table of
+// strings instead of one item object per cell, so that a list of 20,000
+// banks with five columns fills without a visible pause.
+class SchluesselModell : public QAbstractTableModel
+{
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    int rowCount(const QModelIndex &eltern = {}) const override { return eltern.isValid() ? 0 : int(m_zeilen.size()); }
+    int columnCount(const QModelIndex &eltern = {}) const override { return eltern.isValid() ? 0 : m_spalten; }
+
+    QVariant data(const QModelIndex &index, int rolle) const override
+    {
+        if (!index.isValid() || (rolle != Qt::DisplayRole && rolle != Qt::EditRole))
+            return {};
+        return zelle(index.row(), index.column());
+    }
+
+    // QComboBox::addItem() inserts an empty row and then writes the entry's
+    // text into the shown column: a new row takes the whole text, split at
+    // its tabs from the first column on. A row that has texts changes one cell.
+    bool setData(const QModelIndex &index, const QVariant &wert, int rolle) override
+    {
+        if (!index.isValid() || (rolle != Qt::DisplayRole && rolle != Qt::EditRole))
+            return false;
+        QStringList &zeile = m_zeilen[index.row()];
+        if (zeile.isEmpty()) {
+            zeile = wert.toString().split(QLatin1Char('\t'));
+            spaltenErweitern(int(zeile.size()));
+        } else {
+            while (zeile.size() <= index.column())
+                zeile.append(QString());
+            zeile[index.column()] = wert.toString();
+        }
+        emit dataChanged(this->index(index.row(), 0), this->index(index.row(), m_spalten - 1));
+        return true;
+    }
+
+    Qt::ItemFlags flags(const QModelIndex &index) const override
+    {
+        return index.isValid() ? Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren : Qt::NoItemFlags;
+    }
+
+    QVariant headerData(int abschnitt, Qt::Orientation richtung, int rolle) const override
+    {
+        if (richtung == Qt::Horizontal && rolle == Qt::DisplayRole)
+            return m_ueberschriften.value(abschnitt);
+        return QAbstractTableModel::headerData(abschnitt, richtung, rolle);
+    }
+
+    bool insertRows(int zeile, int anzahl, const QModelIndex &eltern = {}) override
+    {
+        if (eltern.isValid() || zeile < 0 || zeile > rowCount() || anzahl <= 0)
+            return false;
+        beginInsertRows({}, zeile, zeile + anzahl - 1);
+        m_zeilen.insert(zeile, anzahl, QStringList());
+        endInsertRows();
+        return true;
+    }
+
+    bool removeRows(int zeile, int anzahl, const QModelIndex &eltern = {}) override
+    {
+        if (eltern.isValid() || zeile < 0 || anzahl <= 0 || zeile + anzahl > rowCount())
+            return false;
+        beginRemoveRows({}, zeile, zeile + anzahl - 1);
+        m_zeilen.remove(zeile, anzahl);
+        endRemoveRows();
+        return true;
+    }
+
+    // Appends entries already split into their columns, announced as one insert.
+    void zeilenAnhaengen(QList<QStringList> &&zeilen, int spalten)
+    {
+        if (zeilen.isEmpty())
+            return;
+        spaltenErweitern(spalten);
+        const int erste = rowCount();
+        beginInsertRows({}, erste, erste + int(zeilen.size()) - 1);
+        m_zeilen.append(std::move(zeilen));
+        endInsertRows();
+    }
+
+    void spaltenErweitern(int spalten)
+    {
+        if (spalten <= m_spalten)
+            return;
+        beginInsertColumns({}, m_spalten, spalten - 1);
+        m_spalten = spalten;
+        endInsertColumns();
+    }
+
+    void ueberschriftSetzen(int spalte, const QString &text)
+    {
+        while (m_ueberschriften.size() <= spalte)
+            m_ueberschriften.append(QString());
+        if (m_ueberschriften.at(spalte) == text)
+            return;
+        m_ueberschriften[spalte] = text;
+        emit headerDataChanged(Qt::Horizontal, spalte, spalte);
+    }
+
+    QString zelle(int zeile, int spalte) const
+    {
+        if (zeile < 0 || zeile >= m_zeilen.size() || spalte < 0)
+            return {};
+        return m_zeilen.at(zeile).value(spalte);
+    }
+    const QStringList &zeile(int zeile) const { return m_zeilen.at(zeile); }
+
+private:
+    QList<QStringList> m_zeilen;
+    QStringList m_ueberschriften;
+    int m_spalten = 1;
+};
+
 SchluesselListe::SchluesselListe(QWidget *eltern)
-    : QComboBox(eltern), m_modell(new QStandardItemModel(0, 1, this)), m_ansicht(new QTreeView(this))
+    : QComboBox(eltern), m_modell(new SchluesselModell(this)), m_ansicht(new QTreeView(this))
 {
     setModel(m_modell);
     m_ansicht->setRootIsDecorated(false);
@@ -24,41 +139,16 @@ SchluesselListe::SchluesselListe(QWidget *eltern)
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     setMinimumContentsLength(8);
 
-    // QComboBox puts a new entry's whole text into the first column; split it
-    // at its tabs into the columns.
-    connect(m_modell, &QAbstractItemModel::rowsInserted, this,
-            [this](const QModelIndex &, int erste, int letzte) { zeilenAufteilen(erste, letzte); });
+    // An entry with more columns than before brings new columns, which get
+    // their heading, width or hiding.
+    connect(m_modell, &QAbstractItemModel::columnsInserted, this, [this] { spaltenAnwenden(); });
     spaltenAnwenden();
-}
-
-void SchluesselListe::zeilenAufteilen(int erste, int letzte)
-{
-    bool mehrSpalten = false;
-    for (int zeile = erste; zeile <= letzte; ++zeile) {
-        QStandardItem *erstes = m_modell->item(zeile, 0);
-        if (!erstes)
-            continue;
-        const QString ganz = erstes->text();
-        if (!ganz.contains(QLatin1Char('\t')))
-            continue;
-        const QStringList teile = ganz.split(QLatin1Char('\t'));
-        if (teile.size() > m_modell->columnCount()) {
-            m_modell->setColumnCount(int(teile.size()));
-            mehrSpalten = true;
-        }
-        erstes->setText(teile.first());
-        for (int s = 1; s < teile.size(); ++s)
-            m_modell->setItem(zeile, s, new QStandardItem(teile.at(s)));
-    }
-    if (mehrSpalten)
-        spaltenAnwenden();
 }
 
 void SchluesselListe::spaltenSetzen(const QList<Spalte> &spalten)
 {
     m_spalten = spalten;
-    if (m_modell->columnCount() < spalten.size())
-        m_modell->setColumnCount(int(spalten.size()));
+    m_modell->spaltenErweitern(int(spalten.size()));
     spaltenAnwenden();
 }
 
@@ -69,7 +159,7 @@ void SchluesselListe::spaltenAnwenden()
     bool ueberschriften = false;
     for (int s = 0; s < anzahl; ++s) {
         const QString ueberschrift = s < deklariert ? m_spalten.at(s).ueberschrift : QString();
-        m_modell->setHorizontalHeaderItem(s, new QStandardItem(ueberschrift));
+        m_modell->ueberschriftSetzen(s, ueberschrift);
         ueberschriften = ueberschriften || !ueberschrift.isEmpty();
         if (deklariert == 0) {
             m_ansicht->setColumnHidden(s, false);
@@ -85,37 +175,37 @@ void SchluesselListe::spaltenAnwenden()
 
 void SchluesselListe::anzeigeSpalteSetzen(int spalte)
 {
-    if (m_modell->columnCount() <= spalte)
-        m_modell->setColumnCount(spalte + 1);
+    m_modell->spaltenErweitern(spalte + 1);
     setModelColumn(spalte);
     spaltenAnwenden();
 }
 
 void SchluesselListe::eintragHinzufuegen(const QString &eintrag) { addItem(eintrag); }
 
-void SchluesselListe::eintraegeHinzufuegen(const QStringList &eintraege) { addItems(eintraege); }
+void SchluesselListe::eintraegeHinzufuegen(const QStringList &eintraege)
+{
+    QList<QStringList> zeilen;
+    zeilen.reserve(eintraege.size());
+    int spalten = 1;
+    for (const QString &eintrag : eintraege) {
+        zeilen.append(eintrag.split(QLatin1Char('\t')));
+        spalten = qMax(spalten, int(zeilen.last().size()));
+    }
+    m_modell->zeilenAnhaengen(std::move(zeilen), spalten);
+}
 
 void SchluesselListe::leeren() { clear(); }
 
 QString SchluesselListe::spaltenText(int index, int spalte) const
 {
-    if (index < 0 || index >= m_modell->rowCount() || spalte < 0)
-        return {};
-    const QStandardItem *item = m_modell->item(index, spalte);
-    return item ? item->text() : QString();
+    return m_modell->zelle(index, spalte);
 }
 
 QString SchluesselListe::eintrag(int index) const
 {
     if (index < 0 || index >= m_modell->rowCount())
         return {};
-    int letzte = m_modell->columnCount() - 1;
-    while (letzte > 0 && !m_modell->item(index, letzte))
-        --letzte;
-    QStringList teile;
-    for (int s = 0; s <= letzte; ++s)
-        teile << spaltenText(index, s);
-    return teile.join(QLatin1Char('\t'));
+    return m_modell->zeile(index).join(QLatin1Char('\t'));
 }
 
 QString SchluesselListe::wert() const { return spaltenText(currentIndex(), m_wertSpalte); }
@@ -125,7 +215,7 @@ QString SchluesselListe::gewaehlteSpalte(int spalte) const { return spaltenText(
 int SchluesselListe::findeWert(const QString &wert) const
 {
     for (int i = 0; i < m_modell->rowCount(); ++i)
-        if (spaltenText(i, m_wertSpalte) == wert)
+        if (m_modell->zelle(i, m_wertSpalte) == wert)
             return i;
     return -1;
 }

@@ -5,8 +5,8 @@
 #include <QString>
 #include <QStringList>
 
-class QStandardItemModel;
 class QTreeView;
+class SchluesselModell;
 
 // A drop-down list whose entries are rows of a table. An entry is a text
 // whose columns are separated by a tab character; the first column is the
@@ -72,10 +72,9 @@ public:
     void showPopup() override;
 
 private:
-    void zeilenAufteilen(int erste, int letzte);
     void spaltenAnwenden();
 
-    QStandardItemModel *m_modell;
+    SchluesselModell *m_modell;
     QTreeView *m_ansicht;
     QList<Spalte> m_spalten;
     int m_wertSpalte = 0;
