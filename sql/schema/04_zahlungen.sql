@@ -21,7 +21,10 @@ CREATE TABLE BLZ (
     AenderungsAnwender  TEXT COLLATE NOCASE,
     DatumAenderung      DATUMZEIT
 );
-CREATE INDEX BLZ_BLZ ON BLZ (BLZ);
+-- The bank-code lists read the directory grouped by the five columns they
+-- show; with them in the index the grouping needs no sort, and look-ups by
+-- bank code use its first column.
+CREATE INDEX BLZ_BLZ ON BLZ (BLZ, Name, BIC, plz, Ort);
 
 -- One row per member and collection run (DTAUS and SEPA). Written by the
 -- collection runs, corrected and marked for dunning in the single-record
