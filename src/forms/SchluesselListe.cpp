@@ -236,6 +236,11 @@ void SchluesselListe::showPopup()
             continue;
         if (m_spalten.isEmpty())
             m_ansicht->resizeColumnToContents(s);
+        else if (s == m_wertSpalte)
+            // The key must stay readable in any font: its column grows to
+            // its texts (the view measures only rows near the visible ones).
+            m_ansicht->setColumnWidth(s, qMax(TwipsZuPixel(m_spalten.at(s).breiteTwips),
+                                              static_cast<QAbstractItemView *>(m_ansicht)->sizeHintForColumn(s)));
         breite += m_ansicht->columnWidth(s);
     }
     breite += 2 * m_ansicht->frameWidth() + m_ansicht->verticalScrollBar()->sizeHint().width();
