@@ -34,6 +34,7 @@ frmUpdate *frmUpdate::Aufruf(QMdiArea *hauptbereich)
             rahmen->setAttribute(Qt::WA_DeleteOnClose);
         }
         FormularEinrichten(g_fenster, hauptbereich);
+        StatusTextSetzen(QStringLiteral("Update geladen..."));
     }
     g_fenster->show();
     if (auto *rahmen = qobject_cast<QMdiSubWindow *>(g_fenster->parentWidget()); rahmen && hauptbereich) {

@@ -8,11 +8,13 @@
 #include "TestUmgebung.h"
 #include "frmBLZ.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTreeView>
 #include <QtTest>
 
 class TstFrmBlz : public QObject
@@ -293,6 +295,15 @@ private slots:
         const QString ordner = qEnvironmentVariable("ROLLBOOK_BILDER");
         if (!ordner.isEmpty())
             QVERIFY(m_fenster->grab().save(QDir(ordner).filePath(QStringLiteral("frmBLZ.png"))));
+
+        // The open list shows every bank code whole, whatever the font.
+        blzListe()->showPopup();
+        QTRY_VERIFY(blzListe()->view()->isVisible());
+        QTreeView *ansicht = blzListe()->baumansicht();
+        QVERIFY(ansicht->columnWidth(0) > ansicht->fontMetrics().horizontalAdvance(QStringLiteral("88888888 ")));
+        if (!ordner.isEmpty())
+            QVERIFY(ansicht->window()->grab().save(QDir(ordner).filePath(QStringLiteral("frmBLZ-Liste.png"))));
+        blzListe()->hidePopup();
     }
 };
 

@@ -280,6 +280,31 @@ private slots:
         QVERIFY(!server.waitForNewConnection(200));
     }
 
+    // Closing the window while the server has not answered yet ends the
+    // transfer quietly; the earlier file stays.
+    void schliessenWaehrendDesDownloads()
+    {
+        QTcpServer stumm;   // accepts, never answers
+        QVERIFY(stumm.listen(QHostAddress::LocalHost));
+        Einstellungen::Schreiben(BlzDownloadSchluessel,
+                                 QStringLiteral("http://127.0.0.1:%1/BLZ.csv").arg(stumm.serverPort()));
+        {
+            QFile alt(ziel());
+            QVERIFY(alt.open(QIODevice::WriteOnly));
+            alt.write("alte Datei");
+        }
+        m_dialoge->antworten.enqueue(true);
+        QTest::mouseClick(knopf(QStringLiteral("Command1")), Qt::LeftButton);
+        QVERIFY(m_fenster->laedt());
+        QVERIFY(stumm.waitForNewConnection(5000));
+        m_fenster->close();
+        QTRY_VERIFY(!frmUpdate::offenesFenster());
+        QTest::qWait(50);
+        QCOMPARE(m_dialoge->meldungen.size(), 1);   // only the question
+        QCOMPARE(inhalt(ziel()), QByteArray("alte Datei"));
+        QCOMPARE(QDir(m_umgebung->ordner()).entryList(QDir::Files), QStringList{QStringLiteral("BLZ.csv")});
+    }
+
     void aufbau()
     {
         m_fenster->resize(m_fenster->sizeHint());
