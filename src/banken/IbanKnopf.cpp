@@ -17,9 +17,8 @@ bool IbanErzeugen(const QList<QWidget *> &pflichtfelder, const QString &land, co
     const QString erwartetesLand = land.isEmpty() ? QStringLiteral("DE") : land;
     const QString iban = IBANBerechnen(land, blz.trimmed(), konto.trimmed(), 8, 10);
     ibanFeld->setText(iban);
-    // Checked in every window (not only where the original rule asked for
-    // it): the builder answers bad input with an empty text, which must not
-    // silently replace an IBAN the user can type by hand.
+    // Checked in every window: the builder answers bad input with an empty
+    // text, and the user must be told to type the IBAN by hand.
     if (iban.left(2) != erwartetesLand) {
         Dialoge().zeigen(Meldungen::Symbol::Warnung,
                          Zeilen({QStringLiteral("IBAN konnte nicht berechnet werden!"),
