@@ -3,6 +3,7 @@
 #include "BlzDaten.h"
 #include "BlzListe.h"
 #include "Formular.h"
+#include "Funktionsleiste.h"
 #include "Funktionsliste.h"
 #include "Logbuch.h"
 #include "Meldungen.h"
@@ -115,29 +116,15 @@ frmBLZ::frmBLZ(QWidget *eltern) : QWidget(eltern)
     raster->addWidget(beschriftung(QStringLiteral("PAN"), m_txtBLZ[4]), 3, 2);
     raster->addWidget(m_txtBLZ[4], 3, 3);
 
-    auto *lblFunktion = new QLabel(QStringLiteral("&Funktion:"), this);
-    m_cmbFunktion = new QComboBox(this);
-    m_cmbFunktion->setObjectName(QStringLiteral("cmbFunktion"));
-    m_cmbFunktion->setToolTip(QStringLiteral("Wählen Sie aus, was mit der Bankleitzahl geschehen soll"));
-    m_cmbFunktion->setMinimumContentsLength(14);
-    lblFunktion->setBuddy(m_cmbFunktion);
-    m_cmdAusfuehren = new QPushButton(QStringLiteral("&Ausführen"), this);
-    m_cmdAusfuehren->setObjectName(QStringLiteral("cmdAusfuehren"));
-    m_cmdAusfuehren->setToolTip(QStringLiteral("Führt die gewählte Funktion aus"));
-
-    auto *unten = new QHBoxLayout;
-    unten->addWidget(lblFunktion);
-    unten->addWidget(m_cmbFunktion, 1);
-    unten->addWidget(m_cmdAusfuehren);
-    unten->addSpacing(TwipsZuPixel(300));
+    const Funktionsleiste leiste = FunktionsleisteErstellen(
+        this, this, m_datensaetze, [this] { datensatzZeigen(); },
+        {.tooltipFunktion = QStringLiteral("Wählen Sie aus, was mit der Bankleitzahl geschehen soll"),
+         .zeichen = 14,
+         .knopfbreiteTwips = 500});
+    m_cmbFunktion = leiste.cmbFunktion;
+    m_cmdAusfuehren = leiste.cmdAusfuehren;
+    QHBoxLayout *unten = leiste.ganzeZeile();
     unten->setSpacing(6);
-    const auto knoepfe = NavigationErstellen(this);
-    for (int i = 0; i < knoepfe.size(); ++i) {
-        knoepfe[i]->setMinimumWidth(TwipsZuPixel(500));
-        unten->addWidget(knoepfe[i]);
-        connect(knoepfe[i], &QPushButton::clicked, this,
-                [this, i] { NavigationsKlick(this, i, m_datensaetze, [this] { datensatzZeigen(); }); });
-    }
 
     auto *haupt = new QVBoxLayout(this);
     haupt->addWidget(rahmen);
@@ -154,7 +141,7 @@ frmBLZ::frmBLZ(QWidget *eltern) : QWidget(eltern)
     setTabOrder(m_txtBLZ[4], m_cmbFunktion);
     setTabOrder(m_cmbFunktion, m_cmdAusfuehren);
     QWidget *vorher = m_cmdAusfuehren;
-    for (QPushButton *k : knoepfe) {
+    for (QPushButton *k : leiste.cmdNav) {
         setTabOrder(vorher, k);
         vorher = k;
     }

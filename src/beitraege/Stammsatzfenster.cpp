@@ -2,6 +2,7 @@
 
 #include "DbFehler.h"
 #include "Formular.h"
+#include "Funktionsleiste.h"
 #include "Funktionsliste.h"
 #include "Logbuch.h"
 #include "Meldungen.h"
@@ -49,36 +50,14 @@ Stammsatzfenster::Stammsatzfenster(const Stammfenster &beschreibung, QWidget *el
         felder->addRow(beschriftung, zeile);
     }
 
-    auto *lblFunktion = new QLabel(QStringLiteral("Funktion:"), this);
-    m_cmbFunktion = new QComboBox(this);
-    m_cmbFunktion->setObjectName(QStringLiteral("cmbFunktion"));
-    m_cmbFunktion->setToolTip(QStringLiteral("Wählen Sie aus, was mit dem Datensatz geschehen soll"));
-    m_cmbFunktion->setMinimumContentsLength(18);
-    lblFunktion->setBuddy(m_cmbFunktion);
-    m_cmdAusfuehren = new QPushButton(QStringLiteral("&Ausführen"), this);
-    m_cmdAusfuehren->setObjectName(QStringLiteral("cmdAusfuehren"));
-    m_cmdAusfuehren->setToolTip(QStringLiteral("Führt die gewählte Funktion aus"));
-
-    auto *funktion = new QHBoxLayout;
-    funktion->addWidget(lblFunktion);
-    funktion->addWidget(m_cmbFunktion, 1);
-    funktion->addWidget(m_cmdAusfuehren);
-
-    auto *navigation = new QHBoxLayout;
-    navigation->setSpacing(2);
-    const auto knoepfe = NavigationErstellen(this);
-    for (int i = 0; i < knoepfe.size(); ++i) {
-        knoepfe[i]->setMinimumWidth(TwipsZuPixel(600));
-        navigation->addWidget(knoepfe[i]);
-        connect(knoepfe[i], &QPushButton::clicked, this,
-                [this, i] { NavigationsKlick(this, i, m_datensaetze, [this] { datensatzZeigen(); }); });
-    }
-    navigation->addStretch(1);
+    const Funktionsleiste leiste = FunktionsleisteErstellen(this, this, m_datensaetze, [this] { datensatzZeigen(); });
+    m_cmbFunktion = leiste.cmbFunktion;
+    m_cmdAusfuehren = leiste.cmdAusfuehren;
 
     auto *haupt = new QVBoxLayout(this);
     haupt->addWidget(rahmen);
-    haupt->addLayout(funktion);
-    haupt->addLayout(navigation);
+    haupt->addLayout(leiste.funktionszeile());
+    haupt->addLayout(leiste.navigationszeile());
     haupt->addStretch(1);
     setMinimumWidth(TwipsZuPixel(beschreibung.breiteTwips));
 

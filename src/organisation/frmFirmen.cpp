@@ -4,6 +4,7 @@
 #include "DbFehler.h"
 #include "FirmenDaten.h"
 #include "Formular.h"
+#include "Funktionsleiste.h"
 #include "Funktionsliste.h"
 #include "GlaeubigerId.h"
 #include "Karte.h"
@@ -145,24 +146,18 @@ frmFirmen::frmFirmen(QWidget *eltern) : QWidget(eltern)
     m_tab->addTab(bemerkungenSeite(), QStringLiteral("Bemerkungen"));
 
     auto *funktionsrahmen = new QGroupBox(QStringLiteral("Funktion"), this);
-    auto *funktion = new QHBoxLayout(funktionsrahmen);
-    m_cmbFunktion = new QComboBox(funktionsrahmen);
-    m_cmbFunktion->setObjectName(QStringLiteral("cmbFunktion"));
-    m_cmbFunktion->setToolTip(QStringLiteral("Wählen Sie aus, was mit der Gewerkschaft geschehen soll"));
-    m_cmbFunktion->setMinimumContentsLength(18);
-    m_cmdAusfuehren = new QPushButton(QStringLiteral("&Ausführen"), funktionsrahmen);
-    m_cmdAusfuehren->setObjectName(QStringLiteral("cmdAusfuehren"));
-    m_cmdAusfuehren->setToolTip(QStringLiteral("Führt die gewählte Funktion aus"));
-    funktion->addWidget(m_cmbFunktion);
-    funktion->addWidget(m_cmdAusfuehren);
+    const Funktionsleiste leiste = FunktionsleisteErstellen(
+        this, funktionsrahmen, m_datensaetze, [this] { datensatzZeigen(); },
+        {.beschriftung = QString(),
+         .tooltipFunktion = QStringLiteral("Wählen Sie aus, was mit der Gewerkschaft geschehen soll"),
+         .knopfbreiteTwips = 500});
+    m_cmbFunktion = leiste.cmbFunktion;
+    m_cmdAusfuehren = leiste.cmdAusfuehren;
+    // The list keeps its own width; the record buttons stand at the right.
+    QHBoxLayout *funktion = leiste.funktionszeile(funktionsrahmen);
+    funktion->setStretchFactor(m_cmbFunktion, 0);
     funktion->addStretch(1);
-    const auto knoepfe = NavigationErstellen(funktionsrahmen);
-    for (int i = 0; i < knoepfe.size(); ++i) {
-        knoepfe[i]->setMinimumWidth(TwipsZuPixel(500));
-        funktion->addWidget(knoepfe[i]);
-        connect(knoepfe[i], &QPushButton::clicked, this,
-                [this, i] { NavigationsKlick(this, i, m_datensaetze, [this] { datensatzZeigen(); }); });
-    }
+    leiste.navigationAnfuegen(funktion);
 
     auto *haupt = new QVBoxLayout(this);
     haupt->addWidget(m_tab, 1);

@@ -4,11 +4,11 @@
 #include "DbFehler.h"
 #include "FirmenBankenDaten.h"
 #include "Formular.h"
+#include "Funktionsleiste.h"
 #include "Funktionsliste.h"
 #include "IbanKnopf.h"
 #include "Logbuch.h"
 #include "Meldungen.h"
-#include "Navigation.h"
 #include "Pflichtfelder.h"
 #include "SchluesselListe.h"
 
@@ -130,25 +130,15 @@ frmFirmenstammBanken::frmFirmenstammBanken(QWidget *eltern) : QWidget(eltern)
     felder->addRow(beschriftung(QStringLiteral("IB&AN"), m_txt[5]), zeileIban);
 
     auto *funktionsrahmen = new QGroupBox(QStringLiteral("Funktion"), this);
-    auto *funktion = new QHBoxLayout(funktionsrahmen);
-    m_cmbFunktion = new QComboBox(funktionsrahmen);
-    m_cmbFunktion->setObjectName(QStringLiteral("cmbFunktion"));
-    m_cmbFunktion->setToolTip(QStringLiteral("Wählen Sie aus, was mit dem Konto geschehen soll"));
-    m_cmbFunktion->setMinimumContentsLength(16);
-    m_cmdAusfuehren = new QPushButton(QStringLiteral("&Ausführen"), funktionsrahmen);
-    m_cmdAusfuehren->setObjectName(QStringLiteral("cmdAusfuehren"));
-    m_cmdAusfuehren->setToolTip(QStringLiteral("Führt die gewählte Funktion aus"));
-    funktion->addWidget(m_cmbFunktion, 1);
-    funktion->addWidget(m_cmdAusfuehren);
-    funktion->addSpacing(TwipsZuPixel(300));
-    funktion->setSpacing(4);
-    const auto knoepfe = NavigationErstellen(funktionsrahmen);
-    for (int i = 0; i < knoepfe.size(); ++i) {
-        knoepfe[i]->setMinimumWidth(TwipsZuPixel(500));
-        funktion->addWidget(knoepfe[i]);
-        connect(knoepfe[i], &QPushButton::clicked, this,
-                [this, i] { NavigationsKlick(this, i, m_datensaetze, [this] { kontoZeigen(); }); });
-    }
+    const Funktionsleiste leiste = FunktionsleisteErstellen(
+        this, funktionsrahmen, m_datensaetze, [this] { kontoZeigen(); },
+        {.beschriftung = QString(),
+         .tooltipFunktion = QStringLiteral("Wählen Sie aus, was mit dem Konto geschehen soll"),
+         .zeichen = 16,
+         .knopfbreiteTwips = 500});
+    m_cmbFunktion = leiste.cmbFunktion;
+    m_cmdAusfuehren = leiste.cmdAusfuehren;
+    leiste.ganzeZeile(funktionsrahmen)->setSpacing(4);
 
     auto *haupt = new QVBoxLayout(this);
     haupt->addWidget(rahmen);

@@ -4,6 +4,7 @@
 #include "DbFehler.h"
 #include "DienststellenDaten.h"
 #include "Formular.h"
+#include "Funktionsleiste.h"
 #include "Funktionsliste.h"
 #include "Logbuch.h"
 #include "Meldungen.h"
@@ -15,7 +16,6 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -152,34 +152,17 @@ frmDienststellen::frmDienststellen(QWidget *eltern) : QWidget(eltern)
     paar(7, 0, lbl[9], m_txt[9], 4);
 
     auto *rahmenFunktion = new QGroupBox(QStringLiteral("Funktion"), this);
-    auto *lblFunktion = new QLabel(QStringLiteral("&Funktion:"), rahmenFunktion);
-    m_cmbFunktion = new QComboBox(rahmenFunktion);
-    m_cmbFunktion->setObjectName(QStringLiteral("cmbFunktion"));
-    m_cmbFunktion->setToolTip(QStringLiteral("Wählen Sie aus, was mit dem Datensatz geschehen soll"));
-    m_cmbFunktion->setMinimumContentsLength(18);
-    lblFunktion->setBuddy(m_cmbFunktion);
-    m_cmdAusfuehren = new QPushButton(QStringLiteral("&Ausführen"), rahmenFunktion);
-    m_cmdAusfuehren->setObjectName(QStringLiteral("cmdAusfuehren"));
-    m_cmdAusfuehren->setToolTip(QStringLiteral("Führt die gewählte Funktion aus"));
-
-    auto *funktion = new QHBoxLayout(rahmenFunktion);
-    funktion->addWidget(lblFunktion);
-    funktion->addWidget(m_cmbFunktion, 1);
-    funktion->addWidget(m_cmdAusfuehren);
-    funktion->addSpacing(TwipsZuPixel(300));
-    const auto knoepfe = NavigationErstellen(rahmenFunktion);
-    for (int i = 0; i < knoepfe.size(); ++i) {
-        knoepfe[i]->setMinimumWidth(TwipsZuPixel(600));
-        funktion->addWidget(knoepfe[i]);
-        connect(knoepfe[i], &QPushButton::clicked, this,
-                [this, i] { NavigationsKlick(this, i, m_datensaetze, [this] { datensatzZeigen(); }); });
-    }
+    const Funktionsleiste leiste =
+        FunktionsleisteErstellen(this, rahmenFunktion, m_datensaetze, [this] { datensatzZeigen(); });
+    m_cmbFunktion = leiste.cmbFunktion;
+    m_cmdAusfuehren = leiste.cmdAusfuehren;
+    leiste.ganzeZeile(rahmenFunktion);
 
     // The order of the tab key follows the rows from left to right.
     QList<QWidget *> reihenfolge{m_txt[1], m_txt[2], m_txt[3], m_cmbPLZ, m_cmbORT, cmdEinlesen,
                                  m_txt[4], m_txt[5], m_txt[6], m_txt[7], m_txt[8], m_txt[9],
                                  m_cmbFunktion, m_cmdAusfuehren};
-    reihenfolge << QList<QWidget *>(knoepfe.cbegin(), knoepfe.cend());
+    reihenfolge << QList<QWidget *>(leiste.cmdNav.cbegin(), leiste.cmdNav.cend());
     for (int i = 1; i < reihenfolge.size(); ++i)
         setTabOrder(reihenfolge[i - 1], reihenfolge[i]);
 

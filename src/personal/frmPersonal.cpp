@@ -4,6 +4,7 @@
 #include "BlzListe.h"
 #include "DbFehler.h"
 #include "Formular.h"
+#include "Funktionsleiste.h"
 #include "Funktionsliste.h"
 #include "IbanKnopf.h"
 #include "Karte.h"
@@ -137,27 +138,11 @@ frmPersonal::frmPersonal(QWidget *eltern) : QWidget(eltern)
     m_register->addTab(seiteBemerkung, QStringLiteral("Bemerkungen"));
 
     auto *rahmenFunktion = new QGroupBox(QStringLiteral("Funktion"), this);
-    auto *lblFunktion = new QLabel(QStringLiteral("&Funktion:"), rahmenFunktion);
-    m_cmbFunktion = new QComboBox(rahmenFunktion);
-    m_cmbFunktion->setObjectName(QStringLiteral("cmbFunktion"));
-    m_cmbFunktion->setToolTip(QStringLiteral("Wählen Sie aus, was mit dem Datensatz geschehen soll"));
-    m_cmbFunktion->setMinimumContentsLength(18);
-    lblFunktion->setBuddy(m_cmbFunktion);
-    m_cmdAusfuehren = new QPushButton(QStringLiteral("&Ausführen"), rahmenFunktion);
-    m_cmdAusfuehren->setObjectName(QStringLiteral("cmdAusfuehren"));
-    m_cmdAusfuehren->setToolTip(QStringLiteral("Führt die gewählte Funktion aus"));
-    auto *funktion = new QHBoxLayout(rahmenFunktion);
-    funktion->addWidget(lblFunktion);
-    funktion->addWidget(m_cmbFunktion, 1);
-    funktion->addWidget(m_cmdAusfuehren);
-    funktion->addSpacing(TwipsZuPixel(300));
-    const auto knoepfe = NavigationErstellen(rahmenFunktion);
-    for (int i = 0; i < knoepfe.size(); ++i) {
-        knoepfe[i]->setMinimumWidth(TwipsZuPixel(600));
-        funktion->addWidget(knoepfe[i]);
-        connect(knoepfe[i], &QPushButton::clicked, this,
-                [this, i] { NavigationsKlick(this, i, m_datensaetze, [this] { datensatzZeigen(); }); });
-    }
+    const Funktionsleiste leiste =
+        FunktionsleisteErstellen(this, rahmenFunktion, m_datensaetze, [this] { datensatzZeigen(); });
+    m_cmbFunktion = leiste.cmbFunktion;
+    m_cmdAusfuehren = leiste.cmdAusfuehren;
+    leiste.ganzeZeile(rahmenFunktion);
 
     auto *haupt = new QVBoxLayout(this);
     haupt->addWidget(rahmenFirma);
@@ -170,7 +155,7 @@ frmPersonal::frmPersonal(QWidget *eltern) : QWidget(eltern)
     QList<QWidget *> reihenfolge{m_cmbFirma, m_register};
     reihenfolge << m_seitenFolge;
     reihenfolge << m_cmbFunktion << m_cmdAusfuehren;
-    for (QPushButton *k : knoepfe)
+    for (QPushButton *k : leiste.cmdNav)
         reihenfolge << k;
     for (int i = 1; i < reihenfolge.size(); ++i)
         setTabOrder(reihenfolge[i - 1], reihenfolge[i]);

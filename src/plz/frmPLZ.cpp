@@ -2,6 +2,7 @@
 
 #include "DbFehler.h"
 #include "Formular.h"
+#include "Funktionsleiste.h"
 #include "Funktionsliste.h"
 #include "ListenFueller.h"
 #include "Logbuch.h"
@@ -133,45 +134,25 @@ frmPLZ::frmPLZ(QWidget *eltern) : QWidget(eltern)
     }
     m_txtVorwahl->setMaximumWidth(TwipsZuPixel(2400));
 
-    auto *lblFunktion = new QLabel(QStringLiteral("&Funktion:"), this);
-    m_cmbFunktion = new QComboBox(this);
-    m_cmbFunktion->setObjectName(QStringLiteral("cmbFunktion"));
-    m_cmbFunktion->setToolTip(QStringLiteral("Wählen Sie aus, was mit dem Datensatz geschehen soll"));
-    m_cmbFunktion->setMinimumContentsLength(14);
-    lblFunktion->setBuddy(m_cmbFunktion);
-    m_cmdAusfuehren = new QPushButton(QStringLiteral("&Ausführen"), this);
-    m_cmdAusfuehren->setObjectName(QStringLiteral("cmdAusfuehren"));
-    m_cmdAusfuehren->setToolTip(QStringLiteral("Speichert die Postleitzahl"));
-
-    auto *funktion = new QHBoxLayout;
-    funktion->addWidget(lblFunktion);
-    funktion->addWidget(m_cmbFunktion, 1);
-    funktion->addWidget(m_cmdAusfuehren);
-
-    auto *navigation = new QHBoxLayout;
-    navigation->setSpacing(2);
-    const auto knoepfe = NavigationErstellen(this);
-    for (int i = 0; i < knoepfe.size(); ++i) {
-        knoepfe[i]->setMinimumWidth(TwipsZuPixel(600));
-        navigation->addWidget(knoepfe[i]);
-        connect(knoepfe[i], &QPushButton::clicked, this,
-                [this, i] { NavigationsKlick(this, i, m_datensaetze, [this] { datensatzZeigen(); }); });
-    }
-    navigation->addStretch(1);
+    const Funktionsleiste leiste =
+        FunktionsleisteErstellen(this, this, m_datensaetze, [this] { datensatzZeigen(); },
+                                 {.tooltipAusfuehren = QStringLiteral("Speichert die Postleitzahl"), .zeichen = 14});
+    m_cmbFunktion = leiste.cmbFunktion;
+    m_cmdAusfuehren = leiste.cmdAusfuehren;
 
     auto *haupt = new QVBoxLayout(this);
     haupt->addWidget(rahmen);
-    haupt->addLayout(funktion);
-    haupt->addLayout(navigation);
+    haupt->addLayout(leiste.funktionszeile());
+    haupt->addLayout(leiste.navigationszeile());
     haupt->addStretch(1);
     setMinimumWidth(TwipsZuPixel(5600));
 
     QWidget *reihenfolge[] = {m_cmdPLZ, m_txtOrt, m_txtVorwahl, m_cmbFunktion, m_cmdAusfuehren};
     for (int i = 1; i < 5; ++i)
         setTabOrder(reihenfolge[i - 1], reihenfolge[i]);
-    setTabOrder(m_cmdAusfuehren, knoepfe.first());
-    for (int i = 1; i < knoepfe.size(); ++i)
-        setTabOrder(knoepfe[i - 1], knoepfe[i]);
+    setTabOrder(m_cmdAusfuehren, leiste.cmdNav.first());
+    for (int i = 1; i < leiste.cmdNav.size(); ++i)
+        setTabOrder(leiste.cmdNav[i - 1], leiste.cmdNav[i]);
 
     // A code chosen from the list, or typed and confirmed with Enter, is
     // looked up. Leaving the box looks up nothing: a new code typed over

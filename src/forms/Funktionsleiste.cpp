@@ -1,0 +1,67 @@
+#include "Funktionsleiste.h"
+
+#include "Formular.h"
+#include "Navigation.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+Funktionsleiste FunktionsleisteErstellen(QWidget *fenster, QWidget *eltern, Datensatzliste &datensaetze,
+                                         std::function<void()> zeigen, const Funktionsleistenangaben &angaben)
+{
+    Funktionsleiste l;
+    if (!angaben.beschriftung.isEmpty())
+        l.lblFunktion = new QLabel(angaben.beschriftung, eltern);
+    l.cmbFunktion = new QComboBox(eltern);
+    l.cmbFunktion->setObjectName(QStringLiteral("cmbFunktion"));
+    l.cmbFunktion->setToolTip(angaben.tooltipFunktion);
+    l.cmbFunktion->setMinimumContentsLength(angaben.zeichen);
+    if (l.lblFunktion)
+        l.lblFunktion->setBuddy(l.cmbFunktion);
+    l.cmdAusfuehren = new QPushButton(QStringLiteral("&Ausführen"), eltern);
+    l.cmdAusfuehren->setObjectName(QStringLiteral("cmdAusfuehren"));
+    l.cmdAusfuehren->setToolTip(angaben.tooltipAusfuehren);
+
+    l.cmdNav = NavigationErstellen(eltern);
+    for (int i = 0; i < l.cmdNav.size(); ++i) {
+        l.cmdNav[i]->setMinimumWidth(TwipsZuPixel(angaben.knopfbreiteTwips));
+        QObject::connect(l.cmdNav[i], &QPushButton::clicked, fenster,
+                         [fenster, i, &datensaetze, zeigen] { NavigationsKlick(fenster, i, datensaetze, zeigen); });
+    }
+    return l;
+}
+
+QHBoxLayout *Funktionsleiste::funktionszeile(QWidget *rahmen) const
+{
+    auto *zeile = new QHBoxLayout(rahmen);
+    if (lblFunktion)
+        zeile->addWidget(lblFunktion);
+    zeile->addWidget(cmbFunktion, 1);
+    zeile->addWidget(cmdAusfuehren);
+    return zeile;
+}
+
+void Funktionsleiste::navigationAnfuegen(QBoxLayout *zeile) const
+{
+    for (QPushButton *k : cmdNav)
+        zeile->addWidget(k);
+}
+
+QHBoxLayout *Funktionsleiste::navigationszeile() const
+{
+    auto *zeile = new QHBoxLayout;
+    zeile->setSpacing(2);
+    navigationAnfuegen(zeile);
+    zeile->addStretch(1);
+    return zeile;
+}
+
+QHBoxLayout *Funktionsleiste::ganzeZeile(QWidget *rahmen) const
+{
+    QHBoxLayout *zeile = funktionszeile(rahmen);
+    zeile->addSpacing(TwipsZuPixel(300));
+    navigationAnfuegen(zeile);
+    return zeile;
+}
