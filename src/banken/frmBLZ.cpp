@@ -2,6 +2,7 @@
 
 #include "BlzDaten.h"
 #include "BlzListe.h"
+#include "Fensteraufruf.h"
 #include "Formular.h"
 #include "Funktionsleiste.h"
 #include "Funktionsliste.h"
@@ -18,7 +19,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -42,22 +42,12 @@ frmBLZ *frmBLZ::Aufruf(QMdiArea *hauptbereich)
 {
     if (!g_fenster) {
         g_fenster = new frmBLZ;
-        if (hauptbereich) {
-            QMdiSubWindow *rahmen = hauptbereich->addSubWindow(g_fenster);
-            rahmen->setAttribute(Qt::WA_DeleteOnClose);
-        }
+        InHauptbereichEinfuegen(g_fenster, hauptbereich);
         g_fenster->laden(hauptbereich);
     }
     NavigationZeigen(g_fenster, true);
     FunktionslisteFuellen(g_fenster->m_cmbFunktion, {BitteWaehlenBlz, Hinzufuegen, Bearbeiten});
-    g_fenster->show();
-    if (auto *rahmen = qobject_cast<QMdiSubWindow *>(g_fenster->parentWidget()); rahmen && hauptbereich) {
-        rahmen->show();
-        hauptbereich->setActiveSubWindow(rahmen);
-    } else {
-        g_fenster->raise();
-        g_fenster->activateWindow();
-    }
+    FensterNachVorn(g_fenster, hauptbereich);
     return g_fenster;
 }
 

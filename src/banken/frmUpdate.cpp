@@ -2,6 +2,7 @@
 
 #include "BlzDownload.h"
 #include "BlzImport.h"
+#include "Fensteraufruf.h"
 #include "Formular.h"
 #include "Meldungen.h"
 #include "ProgrammOrdner.h"
@@ -10,7 +11,6 @@
 #include <QDir>
 #include <QHBoxLayout>
 #include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
@@ -29,21 +29,11 @@ frmUpdate *frmUpdate::Aufruf(QMdiArea *hauptbereich)
 {
     if (!g_fenster) {
         g_fenster = new frmUpdate;
-        if (hauptbereich) {
-            QMdiSubWindow *rahmen = hauptbereich->addSubWindow(g_fenster);
-            rahmen->setAttribute(Qt::WA_DeleteOnClose);
-        }
+        InHauptbereichEinfuegen(g_fenster, hauptbereich);
         FormularEinrichten(g_fenster, hauptbereich);
         StatusTextSetzen(QStringLiteral("Update geladen..."));
     }
-    g_fenster->show();
-    if (auto *rahmen = qobject_cast<QMdiSubWindow *>(g_fenster->parentWidget()); rahmen && hauptbereich) {
-        rahmen->show();
-        hauptbereich->setActiveSubWindow(rahmen);
-    } else {
-        g_fenster->raise();
-        g_fenster->activateWindow();
-    }
+    FensterNachVorn(g_fenster, hauptbereich);
     return g_fenster;
 }
 

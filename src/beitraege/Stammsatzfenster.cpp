@@ -1,6 +1,7 @@
 #include "Stammsatzfenster.h"
 
 #include "DbFehler.h"
+#include "Fensteraufruf.h"
 #include "Formular.h"
 #include "Funktionsleiste.h"
 #include "Funktionsliste.h"
@@ -17,7 +18,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
+#include <QMdiArea>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -112,10 +113,7 @@ QWidget *Stammsatzfenster::feldZeile(int i, QWidget *eltern)
 
 void Stammsatzfenster::einbetten(QMdiArea *hauptbereich)
 {
-    if (hauptbereich) {
-        QMdiSubWindow *rahmen = hauptbereich->addSubWindow(this);
-        rahmen->setAttribute(Qt::WA_DeleteOnClose);
-    }
+    InHauptbereichEinfuegen(this, hauptbereich);
     FormularEinrichten(this, hauptbereich);
     Dialoge().sanduhr(true);
     Protokolliert(false, m_beschreibung.ladefehler, m_beschreibung.name + QStringLiteral(".Form_Load"), [this] {
@@ -132,14 +130,7 @@ void Stammsatzfenster::vorzeigen(QMdiArea *hauptbereich)
 {
     NavigationZeigen(this, true);
     FunktionslisteFuellen(m_cmbFunktion, {BitteWaehlen, Hinzufuegen, Bearbeiten, Loeschen, ZeigePflichtfelder});
-    show();
-    if (auto *rahmen = qobject_cast<QMdiSubWindow *>(parentWidget()); rahmen && hauptbereich) {
-        rahmen->show();
-        hauptbereich->setActiveSubWindow(rahmen);
-    } else {
-        raise();
-        activateWindow();
-    }
+    FensterNachVorn(this, hauptbereich);
 }
 
 void Stammsatzfenster::closeEvent(QCloseEvent *ereignis)

@@ -2,6 +2,7 @@
 
 #include "CodelistenDaten.h"
 #include "DbFehler.h"
+#include "Fensteraufruf.h"
 #include "Formular.h"
 #include "Funktionsleiste.h"
 #include "Funktionsliste.h"
@@ -18,7 +19,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -56,22 +56,12 @@ frmCodeliste *frmCodeliste::Aufruf(Codelistenart art, QMdiArea *hauptbereich)
     QPointer<frmCodeliste> &fenster = fensterVon(art);
     if (!fenster) {
         fenster = new frmCodeliste(CodelisteVon(art));
-        if (hauptbereich) {
-            QMdiSubWindow *rahmen = hauptbereich->addSubWindow(fenster);
-            rahmen->setAttribute(Qt::WA_DeleteOnClose);
-        }
+        InHauptbereichEinfuegen(fenster, hauptbereich);
         fenster->laden(hauptbereich);
     }
     NavigationZeigen(fenster, true);
     FunktionslisteFuellen(fenster->m_cmbFunktion, fenster->m_liste.funktionen);
-    fenster->show();
-    if (auto *rahmen = qobject_cast<QMdiSubWindow *>(fenster->parentWidget()); rahmen && hauptbereich) {
-        rahmen->show();
-        hauptbereich->setActiveSubWindow(rahmen);
-    } else {
-        fenster->raise();
-        fenster->activateWindow();
-    }
+    FensterNachVorn(fenster, hauptbereich);
     return fenster;
 }
 

@@ -2,6 +2,7 @@
 
 #include "Adressblock.h"
 #include "DbFehler.h"
+#include "Fensteraufruf.h"
 #include "FirmenDaten.h"
 #include "Formular.h"
 #include "Funktionsleiste.h"
@@ -29,7 +30,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -84,10 +84,7 @@ frmFirmen *frmFirmen::Aufruf(QMdiArea *hauptbereich, const QString &Funktion, in
     if (neu) {
         g_fenster = new frmFirmen;
         g_fenster->m_hauptbereich = hauptbereich;
-        if (hauptbereich) {
-            QMdiSubWindow *rahmen = hauptbereich->addSubWindow(g_fenster);
-            rahmen->setAttribute(Qt::WA_DeleteOnClose);
-        }
+        InHauptbereichEinfuegen(g_fenster, hauptbereich);
     }
     frmFirmen *f = g_fenster;
     f->m_art = Art;
@@ -109,14 +106,7 @@ frmFirmen *frmFirmen::Aufruf(QMdiArea *hauptbereich, const QString &Funktion, in
         f->formularLeeren();
     }
     FunktionslisteFuellen(f->m_cmbFunktion, {BitteWaehlen, f->m_funktion, ZeigePflichtfelder});
-    f->show();
-    if (auto *rahmen = qobject_cast<QMdiSubWindow *>(f->parentWidget()); rahmen && hauptbereich) {
-        rahmen->show();
-        hauptbereich->setActiveSubWindow(rahmen);
-    } else {
-        f->raise();
-        f->activateWindow();
-    }
+    FensterNachVorn(f, hauptbereich);
     return f;
 }
 

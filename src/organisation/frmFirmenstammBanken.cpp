@@ -2,6 +2,7 @@
 
 #include "BlzListe.h"
 #include "DbFehler.h"
+#include "Fensteraufruf.h"
 #include "FirmenBankenDaten.h"
 #include "Formular.h"
 #include "Funktionsleiste.h"
@@ -21,7 +22,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
@@ -44,21 +44,11 @@ frmFirmenstammBanken *frmFirmenstammBanken::Aufruf(QMdiArea *hauptbereich, int f
 {
     if (!g_fenster) {
         g_fenster = new frmFirmenstammBanken;
-        if (hauptbereich) {
-            QMdiSubWindow *rahmen = hauptbereich->addSubWindow(g_fenster);
-            rahmen->setAttribute(Qt::WA_DeleteOnClose);
-        }
+        InHauptbereichEinfuegen(g_fenster, hauptbereich);
         FormularEinrichten(g_fenster, hauptbereich);
     }
     g_fenster->oeffnen(firmenId);
-    g_fenster->show();
-    if (auto *rahmen = qobject_cast<QMdiSubWindow *>(g_fenster->parentWidget()); rahmen && hauptbereich) {
-        rahmen->show();
-        hauptbereich->setActiveSubWindow(rahmen);
-    } else {
-        g_fenster->raise();
-        g_fenster->activateWindow();
-    }
+    FensterNachVorn(g_fenster, hauptbereich);
     return g_fenster;
 }
 

@@ -3,6 +3,7 @@
 #include "Adressblock.h"
 #include "DbFehler.h"
 #include "DienststellenDaten.h"
+#include "Fensteraufruf.h"
 #include "Formular.h"
 #include "Funktionsleiste.h"
 #include "Funktionsliste.h"
@@ -19,7 +20,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -45,23 +45,13 @@ frmDienststellen *frmDienststellen::Aufruf(QMdiArea *hauptbereich)
 {
     if (!g_fenster) {
         g_fenster = new frmDienststellen;
-        if (hauptbereich) {
-            QMdiSubWindow *rahmen = hauptbereich->addSubWindow(g_fenster);
-            rahmen->setAttribute(Qt::WA_DeleteOnClose);
-        }
+        InHauptbereichEinfuegen(g_fenster, hauptbereich);
         g_fenster->laden(hauptbereich);
     }
     NavigationZeigen(g_fenster, true);
     FunktionslisteFuellen(g_fenster->m_cmbFunktion,
                           {BitteWaehlen, Hinzufuegen, Bearbeiten, Loeschen, ZeigePflichtfelder});
-    g_fenster->show();
-    if (auto *rahmen = qobject_cast<QMdiSubWindow *>(g_fenster->parentWidget()); rahmen && hauptbereich) {
-        rahmen->show();
-        hauptbereich->setActiveSubWindow(rahmen);
-    } else {
-        g_fenster->raise();
-        g_fenster->activateWindow();
-    }
+    FensterNachVorn(g_fenster, hauptbereich);
     return g_fenster;
 }
 

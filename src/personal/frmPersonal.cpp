@@ -3,6 +3,7 @@
 #include "Adressblock.h"
 #include "BlzListe.h"
 #include "DbFehler.h"
+#include "Fensteraufruf.h"
 #include "Formular.h"
 #include "Funktionsleiste.h"
 #include "Funktionsliste.h"
@@ -26,7 +27,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -75,10 +75,7 @@ frmPersonal *frmPersonal::Aufruf(const QString &Funktion, int Art, QMdiArea *hau
         g_fenster = new frmPersonal;
         g_fenster->m_funktion = Funktion;
         g_fenster->m_art = Art;
-        if (hauptbereich) {
-            QMdiSubWindow *rahmen = hauptbereich->addSubWindow(g_fenster);
-            rahmen->setAttribute(Qt::WA_DeleteOnClose);
-        }
+        InHauptbereichEinfuegen(g_fenster, hauptbereich);
         g_fenster->laden(hauptbereich);
     }
     frmPersonal *f = g_fenster;
@@ -99,14 +96,7 @@ frmPersonal *frmPersonal::Aufruf(const QString &Funktion, int Art, QMdiArea *hau
         f->formularLeeren();
         FunktionslisteFuellen(f->m_cmbFunktion, {BitteWaehlen, Erstellen, ZeigePflichtfelder});
     }
-    f->show();
-    if (auto *rahmen = qobject_cast<QMdiSubWindow *>(f->parentWidget()); rahmen && hauptbereich) {
-        rahmen->show();
-        hauptbereich->setActiveSubWindow(rahmen);
-    } else {
-        f->raise();
-        f->activateWindow();
-    }
+    FensterNachVorn(f, hauptbereich);
     return f;
 }
 

@@ -1,6 +1,7 @@
 #include "frmPLZ.h"
 
 #include "DbFehler.h"
+#include "Fensteraufruf.h"
 #include "Formular.h"
 #include "Funktionsleiste.h"
 #include "Funktionsliste.h"
@@ -19,7 +20,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -66,21 +66,11 @@ frmPLZ *frmPLZ::Aufruf(QMdiArea *hauptbereich, const QString &Modus)
 {
     if (!g_fenster) {
         g_fenster = new frmPLZ;
-        if (hauptbereich) {
-            QMdiSubWindow *rahmen = hauptbereich->addSubWindow(g_fenster);
-            rahmen->setAttribute(Qt::WA_DeleteOnClose);
-        }
+        InHauptbereichEinfuegen(g_fenster, hauptbereich);
         g_fenster->laden(hauptbereich);
     }
     g_fenster->modusSetzen(Modus);
-    g_fenster->show();
-    if (auto *rahmen = qobject_cast<QMdiSubWindow *>(g_fenster->parentWidget()); rahmen && hauptbereich) {
-        rahmen->show();
-        hauptbereich->setActiveSubWindow(rahmen);
-    } else {
-        g_fenster->raise();
-        g_fenster->activateWindow();
-    }
+    FensterNachVorn(g_fenster, hauptbereich);
     return g_fenster;
 }
 

@@ -1,0 +1,24 @@
+#include "Fensteraufruf.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+void InHauptbereichEinfuegen(QWidget *fenster, QMdiArea *hauptbereich)
+{
+    if (!hauptbereich)
+        return;
+    QMdiSubWindow *rahmen = hauptbereich->addSubWindow(fenster);
+    rahmen->setAttribute(Qt::WA_DeleteOnClose);
+}
+
+void FensterNachVorn(QWidget *fenster, QMdiArea *hauptbereich)
+{
+    fenster->show();
+    if (auto *rahmen = qobject_cast<QMdiSubWindow *>(fenster->parentWidget()); rahmen && hauptbereich) {
+        rahmen->show();
+        hauptbereich->setActiveSubWindow(rahmen);
+    } else {
+        fenster->raise();
+        fenster->activateWindow();
+    }
+}
