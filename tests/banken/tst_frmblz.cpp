@@ -1,6 +1,7 @@
 // The bank-code window as the user drives it: look a code up, walk, add and
 // change banks; then look at what the directory holds.
 #include "Abfrage.h"
+#include "Bedienung.h"
 #include "Datenbank.h"
 #include "FormTesthilfe.h"
 #include "SchluesselListe.h"
@@ -17,7 +18,7 @@
 #include <QTreeView>
 #include <QtTest>
 
-class TstFrmBlz : public QObject
+class TstFrmBlz : public QObject, public Bedienung
 {
     Q_OBJECT
 
@@ -25,14 +26,6 @@ class TstFrmBlz : public QObject
     std::unique_ptr<SkriptDialoge> m_dialoge;
     frmBLZ *m_fenster = nullptr;
 
-    template <typename T = QWidget>
-    T *element(const QString &name)
-    {
-        T *w = m_fenster->findChild<T *>(name);
-        if (!w)
-            qFatal("Steuerelement %s fehlt", qPrintable(name));
-        return w;
-    }
     QLineEdit *txt(int i) { return element<QLineEdit>(QStringLiteral("txtBLZ(%1)").arg(i)); }
     SchluesselListe *blzListe() { return element<SchluesselListe>(QStringLiteral("cmdBLZ")); }
 
@@ -53,16 +46,6 @@ class TstFrmBlz : public QObject
         for (const QChar c : text)   // keyClicks knows only ASCII
             QTest::sendKeyEvent(QTest::Click, le, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
-    void funktion(const QString &name)
-    {
-        auto *cmb = element<QComboBox>(QStringLiteral("cmbFunktion"));
-        const int i = cmb->findText(name);
-        QVERIFY2(i >= 0, qPrintable(name));
-        cmb->setCurrentIndex(i);
-        emit cmb->activated(i);
-    }
-    void ausfuehren() { QTest::mouseClick(element<QPushButton>(QStringLiteral("cmdAusfuehren")), Qt::LeftButton); }
-    void nav(int i) { QTest::mouseClick(element<QPushButton>(QStringLiteral("cmdNav(%1)").arg(i)), Qt::LeftButton); }
 
     // The directory's rows of a code as "BLZ|Name|plz|Ort|BIC|PAN|Anwender|AenderungsAnwender".
     static QStringList zeilen(const QString &blz)
@@ -92,6 +75,7 @@ private slots:
         QVERIFY(m_umgebung->gueltig());
         m_dialoge = std::make_unique<SkriptDialoge>();
         m_fenster = frmBLZ::Aufruf();
+        bedienen(m_fenster);
         QVERIFY(aktivieren(m_fenster));
     }
     void cleanup()
@@ -208,6 +192,7 @@ private slots:
         m_fenster->close();
         QTRY_VERIFY(!frmBLZ::offenesFenster());
         m_fenster = frmBLZ::Aufruf();
+        bedienen(m_fenster);
         QVERIFY(aktivieren(m_fenster));
 
         nav(0);

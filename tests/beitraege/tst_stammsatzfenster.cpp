@@ -2,6 +2,7 @@
 // row, choose a function, type, leave a box or run; then compare the
 // messages, the boxes and what the database holds.
 #include "Abfrage.h"
+#include "Bedienung.h"
 #include "BeitraegeAnzeigen.h"
 #include "Betrag.h"
 #include "Datenbank.h"
@@ -96,7 +97,7 @@ qint64 zahl(const QString &sql)
 
 } // namespace
 
-class TstStammsatzfenster : public QObject
+class TstStammsatzfenster : public QObject, public Bedienung
 {
     Q_OBJECT
 
@@ -105,14 +106,6 @@ class TstStammsatzfenster : public QObject
     Stammsatzfenster *m_fenster = nullptr;
     const Fensterart *m_art = nullptr;
 
-    template <typename T = QWidget>
-    T *element(const QString &name)
-    {
-        T *w = m_fenster->findChild<T *>(name);
-        if (!w)
-            qFatal("Steuerelement %s fehlt", qPrintable(name));
-        return w;
-    }
     QLineEdit *txt(int i) { return element<QLineEdit>(QStringLiteral("%1(%2)").arg(m_art->feld).arg(i)); }
 
     void oeffnen(const Fensterart &art)
@@ -121,15 +114,8 @@ class TstStammsatzfenster : public QObject
         Datenbank db = DatenbankOeffnen();
         db.ausfuehren(art.freieZeile);
         m_fenster = art.aufruf();
+        bedienen(m_fenster);
         QVERIFY(aktivieren(m_fenster));
-    }
-    void funktion(const QString &name)
-    {
-        auto *cmb = element<QComboBox>(QStringLiteral("cmbFunktion"));
-        const int i = cmb->findText(name);
-        QVERIFY2(i >= 0, qPrintable(name));
-        cmb->setCurrentIndex(i);
-        emit cmb->activated(i);
     }
     void tippen(QLineEdit *box, const QString &text)
     {
@@ -139,7 +125,6 @@ class TstStammsatzfenster : public QObject
         for (const QChar c : text)   // keyClicks knows only ASCII
             QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
-    void nav(int i) { QTest::mouseClick(element<QPushButton>(QStringLiteral("cmdNav(%1)").arg(i)), Qt::LeftButton); }
     // Walks from the first row to the row with that key.
     void zurZeile(qint64 id)
     {

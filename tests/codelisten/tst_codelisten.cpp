@@ -1,6 +1,7 @@
 // The code-list and number-range editors as the user drives them: choose a
 // function, type, run; then look at what the database holds.
 #include "Abfrage.h"
+#include "Bedienung.h"
 #include "Datenbank.h"
 #include "FormTesthilfe.h"
 #include "Nummernkreis.h"
@@ -18,7 +19,7 @@
 
 using Tabellenzeilen = QList<QVariantMap>;
 
-class TstCodelisten : public QObject
+class TstCodelisten : public QObject, public Bedienung
 {
     Q_OBJECT
 
@@ -27,14 +28,6 @@ class TstCodelisten : public QObject
     frmCodeliste *m_fenster = nullptr;
     QString m_feldname;
 
-    template <typename T = QWidget>
-    T *element(const QString &name)
-    {
-        T *w = m_fenster->findChild<T *>(name);
-        if (!w)
-            qFatal("Steuerelement %s fehlt", qPrintable(name));
-        return w;
-    }
     QWidget *txt(int i) { return element(QStringLiteral("%1(%2)").arg(m_feldname).arg(i)); }
     QString text(int i)
     {
@@ -49,15 +42,8 @@ class TstCodelisten : public QObject
     {
         m_feldname = feldname;
         m_fenster = frmCodeliste::Aufruf(art);
+        bedienen(m_fenster);
         QVERIFY(aktivieren(m_fenster));
-    }
-    void funktion(const QString &name)
-    {
-        auto *cmb = cmbFunktion();
-        const int i = cmb->findText(name);
-        QVERIFY2(i >= 0, qPrintable(name));
-        cmb->setCurrentIndex(i);
-        emit cmb->activated(i);
     }
     void tippen(int feld, const QString &neu)
     {
@@ -75,8 +61,6 @@ class TstCodelisten : public QObject
                 QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
         }
     }
-    void ausfuehren() { QTest::mouseClick(element<QPushButton>(QStringLiteral("cmdAusfuehren")), Qt::LeftButton); }
-    void nav(int i) { QTest::mouseClick(element<QPushButton>(QStringLiteral("cmdNav(%1)").arg(i)), Qt::LeftButton); }
 
     static void ausfuehrenSql(const QString &sql)
     {

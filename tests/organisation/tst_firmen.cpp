@@ -1,6 +1,7 @@
 // The organisation window as the user drives it: open it in a mode, fill
 // the boxes, run the function; then look at what the database holds.
-#include "../forms/FormTesthilfe.h"
+#include "Bedienung.h"
+#include "FormTesthilfe.h"
 #include "Abfrage.h"
 #include "Datenbank.h"
 #include "Desktopdienste.h"
@@ -25,7 +26,7 @@
 using Werte = QVariantMap;
 Q_DECLARE_METATYPE(Werte)
 
-class TstFirmen : public QObject
+class TstFirmen : public QObject, public Bedienung
 {
     Q_OBJECT
 
@@ -35,30 +36,13 @@ class TstFirmen : public QObject
     Desktopdienste m_desktopVorher;
     QList<QUrl> m_geoeffnet;
 
-    template <typename T = QWidget>
-    T *element(const QString &name)
-    {
-        T *w = m_fenster->findChild<T *>(name);
-        if (!w)
-            qFatal("Steuerelement %s fehlt", qPrintable(name));
-        return w;
-    }
-    QLineEdit *txt(int i) { return element<QLineEdit>(QStringLiteral("txt(%1)").arg(i)); }
 
     void oeffnen(const QString &funktion)
     {
         m_fenster = frmFirmen::Aufruf(nullptr, funktion, 1);
+        bedienen(m_fenster);
         QVERIFY(aktivieren(m_fenster));
     }
-    void funktion(const QString &name)
-    {
-        auto *cmb = element<QComboBox>(QStringLiteral("cmbFunktion"));
-        const int i = cmb->findText(name);
-        QVERIFY2(i >= 0, qPrintable(name));
-        cmb->setCurrentIndex(i);
-        emit cmb->activated(i);
-    }
-    void klick(const QString &knopf) { QTest::mouseClick(element<QPushButton>(knopf), Qt::LeftButton); }
 
     // Puts a value into a control by its name as the user would leave it:
     // a key for keyed lists, a text for boxes, yes/no for check boxes.

@@ -1,5 +1,6 @@
 // The bank-account window of an organisation as the user drives it.
-#include "../forms/FormTesthilfe.h"
+#include "Bedienung.h"
+#include "FormTesthilfe.h"
 #include "Abfrage.h"
 #include "Datenbank.h"
 #include "SchluesselListe.h"
@@ -15,7 +16,7 @@
 #include <QPushButton>
 #include <QtTest>
 
-class TstFirmenBanken : public QObject
+class TstFirmenBanken : public QObject, public Bedienung
 {
     Q_OBJECT
 
@@ -23,33 +24,15 @@ class TstFirmenBanken : public QObject
     std::unique_ptr<SkriptDialoge> m_dialoge;
     frmFirmenstammBanken *m_fenster = nullptr;
 
-    template <typename T = QWidget>
-    T *element(const QString &name)
-    {
-        T *w = m_fenster->findChild<T *>(name);
-        if (!w)
-            qFatal("Steuerelement %s fehlt", qPrintable(name));
-        return w;
-    }
-    QLineEdit *txt(int i) { return element<QLineEdit>(QStringLiteral("txt(%1)").arg(i)); }
     SchluesselListe *blzListe() { return element<SchluesselListe>(QStringLiteral("txt(1)")); }
     QCheckBox *standard() { return element<QCheckBox>(QStringLiteral("chkStandard")); }
 
     void oeffnen(int firmenId)
     {
         m_fenster = frmFirmenstammBanken::Aufruf(nullptr, firmenId);
+        bedienen(m_fenster);
         QVERIFY(aktivieren(m_fenster));
     }
-    void funktion(const QString &name)
-    {
-        auto *cmb = element<QComboBox>(QStringLiteral("cmbFunktion"));
-        const int i = cmb->findText(name);
-        QVERIFY2(i >= 0, qPrintable(name));
-        cmb->setCurrentIndex(i);
-        emit cmb->activated(i);
-    }
-    void klick(const QString &knopf) { QTest::mouseClick(element<QPushButton>(knopf), Qt::LeftButton); }
-    void ausfuehren() { klick(QStringLiteral("cmdAusfuehren")); }
 
     // Chooses the bank code from the open list, as a mouse click would.
     void blzWaehlen(const QString &blz)

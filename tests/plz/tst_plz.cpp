@@ -1,7 +1,9 @@
 // The postal-code window as the user drives it: look a code up, correct it,
 // run; then look at what the database holds.
 #include "Abfrage.h"
+#include "Bedienung.h"
 #include "Datenbank.h"
+#include "FormTesthilfe.h"
 #include "ModStart.h"
 #include "SkriptDialoge.h"
 #include "TestUmgebung.h"
@@ -59,7 +61,7 @@ QString tabelle()
 
 } // namespace
 
-class TstPLZ : public QObject
+class TstPLZ : public QObject, public Bedienung
 {
     Q_OBJECT
 
@@ -67,14 +69,6 @@ class TstPLZ : public QObject
     std::unique_ptr<SkriptDialoge> m_dialoge;
     frmPLZ *m_fenster = nullptr;
 
-    template <typename T = QWidget>
-    T *element(const QString &name)
-    {
-        T *w = m_fenster->findChild<T *>(name);
-        if (!w)
-            qFatal("Steuerelement %s fehlt", qPrintable(name));
-        return w;
-    }
     QComboBox *cmdPLZ() { return element<QComboBox>(QStringLiteral("cmdPLZ")); }
     QLineEdit *txtPLZ(int i) { return element<QLineEdit>(QStringLiteral("txtPLZ(%1)").arg(i)); }
     QComboBox *cmbFunktion() { return element<QComboBox>(QStringLiteral("cmbFunktion")); }
@@ -82,9 +76,8 @@ class TstPLZ : public QObject
     bool oeffnen(const QString &modus)
     {
         m_fenster = frmPLZ::Aufruf(nullptr, modus);
-        m_fenster->show();
-        QApplication::setActiveWindow(m_fenster);
-        return QTest::qWaitForWindowActive(m_fenster);
+        bedienen(m_fenster);
+        return aktivieren(m_fenster);
     }
     static void tippen(QWidget *feld, const QString &text)
     {
@@ -106,7 +99,6 @@ class TstPLZ : public QObject
         if (enter)
             QTest::keyClick(box, Qt::Key_Return);
     }
-    void ausfuehren() { QTest::mouseClick(element<QPushButton>(QStringLiteral("cmdAusfuehren")), Qt::LeftButton); }
 
     void gezeigt(const QString &plz, const QString &ort)
     {

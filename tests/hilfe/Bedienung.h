@@ -12,11 +12,16 @@
 #include <QWidget>
 
 // Drives a record window's controls by name as a user would: typing into
-// boxes, choosing list entries, clicking buttons.
+// boxes, choosing list entries, clicking buttons. A window test either
+// holds one or derives from it and names the window it opened with
+// bedienen().
 class Bedienung
 {
 public:
+    Bedienung() = default;
     explicit Bedienung(QWidget *fenster) : m_fenster(fenster) {}
+
+    void bedienen(QWidget *fenster) { m_fenster = fenster; }
 
     template <typename T = QWidget>
     T *element(const QString &name) const
@@ -85,7 +90,7 @@ public:
     void nav(int i) const { klick(QStringLiteral("cmdNav(%1)").arg(i)); }
 
 private:
-    QWidget *m_fenster;
+    QWidget *m_fenster = nullptr;
 };
 
 // One row of the database as a map; empty when there is none.
