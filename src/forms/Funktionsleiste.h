@@ -12,7 +12,7 @@ class QLabel;
 class QPushButton;
 class QWidget;
 
-// The controls under a record window's fields: the caption lblFunktion,
+// The controls under a record window's fields: the caption "&Funktion:",
 // the function list cmbFunktion (see Funktionsliste.h), the run button
 // cmdAusfuehren "&Ausführen" and the four record buttons cmdNav(0..3)
 // (see Navigation.h). They are made in this order, which is the order the
@@ -43,7 +43,7 @@ struct Funktionsleistenangaben
     QString beschriftung = QStringLiteral("&Funktion:"); // "" for no caption
     QString tooltipFunktion = QStringLiteral("Wählen Sie aus, was mit dem Datensatz geschehen soll");
     QString tooltipAusfuehren = QStringLiteral("Führt die gewählte Funktion aus");
-    int zeichen = 18;         // characters cmbFunktion has room for at least
+    int zeichen = 18;           // characters cmbFunktion has room for at least
     int knopfbreiteTwips = 600; // least width of a record button
 };
 
