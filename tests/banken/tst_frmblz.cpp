@@ -80,9 +80,7 @@ private slots:
     }
     void cleanup()
     {
-        if (frmBLZ::offenesFenster())
-            frmBLZ::offenesFenster()->close();
-        QTRY_VERIFY(!frmBLZ::offenesFenster());
+        QVERIFY(fensterSchliessen(frmBLZ::offenesFenster()));
         m_dialoge.reset();
         m_umgebung.reset();
     }

@@ -101,9 +101,7 @@ private slots:
     }
     void cleanup()
     {
-        if (frmUpdate::offenesFenster())
-            frmUpdate::offenesFenster()->close();
-        QTRY_VERIFY(!frmUpdate::offenesFenster());
+        QVERIFY(fensterSchliessen(frmUpdate::offenesFenster()));
         m_dialoge.reset();
         m_umgebung.reset();
     }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QColor>
 #include <QImage>
+#include <QPointer>
 #include <QTest>
 #include <QWidget>
 
@@ -24,4 +25,14 @@ inline bool aktivieren(QWidget *fenster)
     QApplication::setActiveWindow(fenster);
     fenster->activateWindow();
     return QTest::qWaitForWindowActive(fenster);
+}
+
+// Closes the window, if one is open, and waits until it is gone: a closed
+// window deletes itself only once the event loop runs.
+inline bool fensterSchliessen(QWidget *fenster)
+{
+    const QPointer<QWidget> offen = fenster;
+    if (offen)
+        offen->close();
+    return QTest::qWaitFor([&] { return offen.isNull(); });
 }

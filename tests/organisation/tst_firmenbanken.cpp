@@ -69,9 +69,7 @@ private slots:
     }
     void cleanup()
     {
-        if (frmFirmenstammBanken::offenesFenster())
-            frmFirmenstammBanken::offenesFenster()->close();
-        QTRY_VERIFY(!frmFirmenstammBanken::offenesFenster());
+        QVERIFY(fensterSchliessen(frmFirmenstammBanken::offenesFenster()));
         m_dialoge.reset();
         m_umgebung.reset();
     }

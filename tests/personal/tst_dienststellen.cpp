@@ -50,9 +50,7 @@ private slots:
     }
     void cleanup()
     {
-        if (frmDienststellen::offenesFenster())
-            frmDienststellen::offenesFenster()->close();
-        QTRY_VERIFY(!frmDienststellen::offenesFenster());
+        QVERIFY(fensterSchliessen(frmDienststellen::offenesFenster()));
         m_b.reset();
         m_dialoge.reset();
         m_umgebung.reset();

@@ -82,9 +82,7 @@ private slots:
     }
     void cleanup()
     {
-        if (frmPersonal::offenesFenster())
-            frmPersonal::offenesFenster()->close();
-        QTRY_VERIFY(!frmPersonal::offenesFenster());
+        QVERIFY(fensterSchliessen(frmPersonal::offenesFenster()));
         m_b.reset();
         m_dialoge.reset();
         m_umgebung.reset();

@@ -115,9 +115,7 @@ private slots:
     }
     void cleanup()
     {
-        if (frmPLZ::offenesFenster())
-            frmPLZ::offenesFenster()->close();
-        QTRY_VERIFY(!frmPLZ::offenesFenster());
+        QVERIFY(fensterSchliessen(frmPLZ::offenesFenster()));
         m_dialoge.reset();
         m_umgebung.reset();
     }
