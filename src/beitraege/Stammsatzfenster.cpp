@@ -160,8 +160,11 @@ bool Stammsatzfenster::ungueltigMelden(int i)
 {
     if (Stammdaten::WertAusText(spalte(i), m_txt[i]->text()))
         return false;
+    const Eingabefeld &feld = m_beschreibung.felder[i];
+    const bool ausserhalb =
+        !feld.ausserhalb.isEmpty() && Stammdaten::AusserhalbDesBereichs(spalte(i), m_txt[i]->text());
     m_meldet = true;
-    Fehlermeldung(m_beschreibung.felder[i].ungueltig);
+    Fehlermeldung(ausserhalb ? feld.ausserhalb : feld.ungueltig);
     m_meldet = false;
     QLineEdit *box = m_txt[i];
     box->clear();

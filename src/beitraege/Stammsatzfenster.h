@@ -23,6 +23,9 @@ struct Eingabefeld
     // Error message for text that is not of the column's kind (counts and
     // amounts); shown when the box is left and when a save finds such text.
     QString ungueltig{};
+    // Error message for a number outside the column's range (a count below
+    // 1, a negative amount); `ungueltig` when empty.
+    QString ausserhalb{};
 };
 
 // What makes one master-data window: its names, its table and the rules of

@@ -78,11 +78,11 @@ void Loeschen(const Stammtabelle &t, int id)
     a.ausfuehren();
 }
 
-std::optional<QVariant> WertAusText(const Stammspalte &spalte, const QString &text)
+namespace {
+
+// The number a count or amount box holds, before its lower bound is checked.
+std::optional<QVariant> zahlAusText(const Stammspalte &spalte, const QString &t)
 {
-    if (spalte.art == Feldart::Text)
-        return QVariant(text);
-    const QString t = text.trimmed();
     if (t.isEmpty())
         return std::nullopt;
     if (spalte.art == Feldart::Ganzzahl) {
@@ -97,6 +97,36 @@ std::optional<QVariant> WertAusText(const Stammspalte &spalte, const QString &te
     if (!betrag)
         return std::nullopt;
     return QVariant::fromValue(*betrag);
+}
+
+// A collection multiplies by the count and moves the due date on by it, so
+// a count of 0 would collect nothing and never move on; a debit of a
+// negative amount does not exist.
+bool imBereich(const Stammspalte &spalte, const QVariant &wert)
+{
+    if (spalte.art == Feldart::Ganzzahl)
+        return wert.toInt() >= 1;
+    return wert.value<Betrag>().roh() >= 0;
+}
+
+} // namespace
+
+std::optional<QVariant> WertAusText(const Stammspalte &spalte, const QString &text)
+{
+    if (spalte.art == Feldart::Text)
+        return QVariant(text);
+    const std::optional<QVariant> wert = zahlAusText(spalte, text.trimmed());
+    if (!wert || !imBereich(spalte, *wert))
+        return std::nullopt;
+    return wert;
+}
+
+bool AusserhalbDesBereichs(const Stammspalte &spalte, const QString &text)
+{
+    if (spalte.art == Feldart::Text)
+        return false;
+    const std::optional<QVariant> wert = zahlAusText(spalte, text.trimmed());
+    return wert && !imBereich(spalte, *wert);
 }
 
 QString TextAusWert(const Stammspalte &spalte, const QVariant &wert)

@@ -20,8 +20,8 @@ class Datensatzliste;
 // How a column's value is typed into its box and shown there.
 enum class Feldart {
     Text,       // as typed
-    Ganzzahl,   // digits only: a count such as months
-    Betrag      // an amount with up to four decimals, shown as "12,5000 €"
+    Ganzzahl,   // digits only: a count such as months, at least 1
+    Betrag      // an amount with up to four decimals, not negative, shown as "12,5000 €"
 };
 
 struct Stammspalte
@@ -58,9 +58,14 @@ void Loeschen(const Stammtabelle &tabelle, int id);
 
 // The value a box's text stands for: the text itself for Text; for the
 // other kinds no value when the box is empty (blanks count as empty) or the
-// text is not of the column's kind. A count or an amount is never stored
-// empty: a collection multiplies by them.
+// text is not of the column's kind or lies outside its range (a count
+// below 1, a negative amount). A count or an amount is never stored empty:
+// a collection multiplies by them.
 std::optional<QVariant> WertAusText(const Stammspalte &spalte, const QString &text);
+
+// Yes when the text is a number of the column's kind that lies outside its
+// range, so the window can say so instead of calling it no number.
+bool AusserhalbDesBereichs(const Stammspalte &spalte, const QString &text);
 
 // The text a box shows for a stored value; "" for NULL.
 QString TextAusWert(const Stammspalte &spalte, const QVariant &wert);

@@ -47,6 +47,8 @@ const Fensterart Beitrag{QStringLiteral("Beitraege"), QStringLiteral("BeitragsID
 
 const QString Nummerisch = QStringLiteral("Es sind nur nummerische Werte erlaubt!");
 const QString KeinBetrag = QStringLiteral("Bitte geben Sie den Beitrag als Betrag ein, zum Beispiel 12,50!");
+const QString KeinMonat = QStringLiteral("Der Intervall muss mindestens 1 Monat betragen!");
+const QString Negativ = QStringLiteral("Der Beitrag darf nicht negativ sein!");
 const QString Frage = QStringLiteral("Datensatz aus dem System wirklich entfernen?");
 const QString Angelegt = QStringLiteral("Daten erfolgreich angelegt!");
 const QString Geaendert = QStringLiteral("Daten erfolgreich geändert!");
@@ -230,6 +232,10 @@ void TstStammsatzfenster::einzugsermaechtigung_data()
     QTest::newRow("negatives Intervall") << "erste" << "Bearbeiten" << QStringList{n, "-3"} << false << false
                                          << QStringList{Nummerisch} << "unveraendert" << QVariantMap()
                                          << QStringList{n, n, ""};
+    // Zero months would collect nothing and never move the due date on.
+    QTest::newRow("null als Intervall") << "erste" << "Hinzufügen" << QStringList{"nie", "0"} << false << false
+                                        << QStringList{KeinMonat} << "unveraendert" << QVariantMap()
+                                        << QStringList{"", "nie", ""};
     QTest::newRow("verwendete löschen")
         << "verwendet" << "Löschen" << QStringList() << false << true
         << QStringList{Frage,
@@ -272,6 +278,10 @@ void TstStammsatzfenster::beitraege_data()
     QTest::newRow("fünf Nachkommastellen") << "erste" << "Hinzufügen" << QStringList{"S3", "genau", "1,23456"}
                                            << false << false << QStringList{KeinBetrag} << "unveraendert"
                                            << QVariantMap() << QStringList{"", "S3", "genau", ""};
+    // A direct debit cannot pay money out.
+    QTest::newRow("negativer Beitrag") << "erste" << "Hinzufügen" << QStringList{"S4", "Erstattung", "-5"} << false
+                                       << false << QStringList{Negativ} << "unveraendert" << QVariantMap()
+                                       << QStringList{"", "S4", "Erstattung", ""};
     // The amount is not among the required boxes of a change, yet a level
     // without an amount would hand members an empty fee.
     QTest::newRow("ändern ohne Betrag") << "erste" << "Bearbeiten" << QStringList{n, n, ""} << false << false
@@ -508,13 +518,15 @@ void TstStammsatzfenster::feldwerte_data()
     QTest::newRow("Text bleibt, wie er ist") << text << " a b " << QVariant(" a b ") << " a b ";
     QTest::newRow("Text leer") << text << "" << QVariant(QString()) << "";
     QTest::newRow("Monate") << zahl << " 12 " << QVariant(12) << "12";
-    QTest::newRow("null Monate") << zahl << "0" << QVariant(0) << "0";
+    QTest::newRow("null Monate") << zahl << "0" << QVariant() << "";
+    QTest::newRow("ein Monat") << zahl << "1" << QVariant(1) << "1";
     QTest::newRow("Monate mit Komma") << zahl << "1,5" << QVariant() << "";
     QTest::newRow("Monate mit Vorzeichen") << zahl << "+3" << QVariant() << "";
     QTest::newRow("Monate leer") << zahl << "  " << QVariant() << "";
     QTest::newRow("Betrag mit Tausenderpunkt und Euro") << betrag << "1.234,5 €" << QVariant(12345000) << "1234,5000 €";
     QTest::newRow("Betrag vier Stellen") << betrag << "0,0001" << QVariant(1) << "0,0001 €";
-    QTest::newRow("Betrag negativ") << betrag << "-2,50" << QVariant(-25000) << "-2,5000 €";
+    QTest::newRow("Betrag negativ") << betrag << "-2,50" << QVariant() << "";
+    QTest::newRow("Betrag null") << betrag << "0" << QVariant(0) << "0,0000 €";
     QTest::newRow("Betrag fünf Stellen") << betrag << "0,00001" << QVariant() << "";
     QTest::newRow("Betrag Wort") << betrag << "zehn" << QVariant() << "";
     QTest::newRow("Betrag leer") << betrag << "" << QVariant() << "";
