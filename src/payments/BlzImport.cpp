@@ -225,10 +225,8 @@ int speichern(const BlzDateiInhalt &inhalt, const BlzFortschritt &fortschritt)
     };
     for (qsizetype k = 0; k < inhalt.banken.size(); ++k) {
         const BlzDateiInhalt::Zeile &bank = inhalt.banken.at(k);
-        for (int s = 0; s < BlzDateiSpalten; ++s) {
-            const QString &wert = bank[size_t(s)];
-            a.binde(Parameter[s], wert.isNull() ? QVariant() : QVariant(wert));
-        }
+        for (int s = 0; s < BlzDateiSpalten; ++s)
+            a.binde(Parameter[s], bank[size_t(s)]);   // a null text is stored as NULL
         a.ausfuehren();
         if (fortschritt)
             fortschritt(inhalt.zeilennummern.at(k), bis);
