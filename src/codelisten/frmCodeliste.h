@@ -68,52 +68,18 @@ private:
 };
 
 // The entries of the eight editors under their window names, as the main
-// window's ribbon calls them.
-namespace frmAnreden {
-inline frmCodeliste *Aufruf(QMdiArea *hauptbereich = nullptr)
+// window's ribbon calls them: frmAnreden::Aufruf(hauptbereich) opens the
+// editor of Codelistenart::Anreden, and so on.
+template <Codelistenart Art>
+struct CodelistenAufruf
 {
-    return frmCodeliste::Aufruf(Codelistenart::Anreden, hauptbereich);
-}
-} // namespace frmAnreden
-namespace frmBerufe {
-inline frmCodeliste *Aufruf(QMdiArea *hauptbereich = nullptr)
-{
-    return frmCodeliste::Aufruf(Codelistenart::Berufe, hauptbereich);
-}
-} // namespace frmBerufe
-namespace frmBranchen {
-inline frmCodeliste *Aufruf(QMdiArea *hauptbereich = nullptr)
-{
-    return frmCodeliste::Aufruf(Codelistenart::Branchen, hauptbereich);
-}
-} // namespace frmBranchen
-namespace frmBeschaeftigung {
-inline frmCodeliste *Aufruf(QMdiArea *hauptbereich = nullptr)
-{
-    return frmCodeliste::Aufruf(Codelistenart::Beschaeftigung, hauptbereich);
-}
-} // namespace frmBeschaeftigung
-namespace frmVerteiler {
-inline frmCodeliste *Aufruf(QMdiArea *hauptbereich = nullptr)
-{
-    return frmCodeliste::Aufruf(Codelistenart::Verteiler, hauptbereich);
-}
-} // namespace frmVerteiler
-namespace frmDokumententypen {
-inline frmCodeliste *Aufruf(QMdiArea *hauptbereich = nullptr)
-{
-    return frmCodeliste::Aufruf(Codelistenart::Dokumententypen, hauptbereich);
-}
-} // namespace frmDokumententypen
-namespace frmPlanungstypen {
-inline frmCodeliste *Aufruf(QMdiArea *hauptbereich = nullptr)
-{
-    return frmCodeliste::Aufruf(Codelistenart::Planungstypen, hauptbereich);
-}
-} // namespace frmPlanungstypen
-namespace frmNummerkreise {
-inline frmCodeliste *Aufruf(QMdiArea *hauptbereich = nullptr)
-{
-    return frmCodeliste::Aufruf(Codelistenart::Nummernkreise, hauptbereich);
-}
-} // namespace frmNummerkreise
+    static frmCodeliste *Aufruf(QMdiArea *hauptbereich = nullptr) { return frmCodeliste::Aufruf(Art, hauptbereich); }
+};
+using frmAnreden = CodelistenAufruf<Codelistenart::Anreden>;
+using frmBerufe = CodelistenAufruf<Codelistenart::Berufe>;
+using frmBranchen = CodelistenAufruf<Codelistenart::Branchen>;
+using frmBeschaeftigung = CodelistenAufruf<Codelistenart::Beschaeftigung>;
+using frmVerteiler = CodelistenAufruf<Codelistenart::Verteiler>;
+using frmDokumententypen = CodelistenAufruf<Codelistenart::Dokumententypen>;
+using frmPlanungstypen = CodelistenAufruf<Codelistenart::Planungstypen>;
+using frmNummerkreise = CodelistenAufruf<Codelistenart::Nummernkreise>;
