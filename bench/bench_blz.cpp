@@ -10,8 +10,7 @@
 #include "BlzImport.h"
 #include "BlzListe.h"
 #include "Datenbank.h"
-#include "DatenbankBau.h"
-#include "Einstellungen.h"
+#include "Demodatenbank.h"
 #include "Messung.h"
 #include "SchluesselListe.h"
 
@@ -52,18 +51,8 @@ int main(int argc, char **argv)
     const int runden = argc > 1 ? std::atoi(argv[1]) : 7;
 
     QTemporaryDir ordner;
-    DatenbankBauAuftrag auftrag;
-    auftrag.ziel = ordner.filePath(QStringLiteral("DB/Daten.mdb"));
-    auftrag.sqlOrdner = QStringLiteral(RB_SQL_ORDNER);
-    auftrag.datenOrdner = QStringLiteral(RB_DATEN_ORDNER);
-    auftrag.datenbankKennwort = Einstellungen::DatenbankKennwort();
-    auftrag.adminKennwort = QStringLiteral("bench");
-    const QString fehler = DatenbankBauen(auftrag);
-    if (!fehler.isEmpty()) {
-        std::fprintf(stderr, "%s\n", qPrintable(fehler));
+    if (!demodatenbankBauen(ordner))
         return 1;
-    }
-    qputenv("ROLLBOOK_PROGRAMMORDNER", ordner.path().toUtf8());
 
     for (int i = 2; i < argc; ++i) {
         BlzImportErgebnis e;

@@ -5,8 +5,7 @@
 //
 //   bench_start [laeufe]
 #include "Datenbank.h"
-#include "DatenbankBau.h"
-#include "Einstellungen.h"
+#include "Demodatenbank.h"
 #include "Messung.h"
 #include "Verbindung.h"
 
@@ -39,18 +38,8 @@ int main(int argc, char **argv)
     const int laeufe = argc > 1 ? std::atoi(argv[1]) : 20;
 
     QTemporaryDir ordner;
-    DatenbankBauAuftrag auftrag;
-    auftrag.ziel = ordner.filePath(QStringLiteral("DB/Daten.mdb"));
-    auftrag.sqlOrdner = QStringLiteral(RB_SQL_ORDNER);
-    auftrag.datenOrdner = QStringLiteral(RB_DATEN_ORDNER);
-    auftrag.datenbankKennwort = Einstellungen::DatenbankKennwort();
-    auftrag.adminKennwort = QStringLiteral("bench");
-    const QString fehler = DatenbankBauen(auftrag);
-    if (!fehler.isEmpty()) {
-        std::fprintf(stderr, "%s\n", qPrintable(fehler));
+    if (!demodatenbankBauen(ordner))
         return 1;
-    }
-    qputenv("ROLLBOOK_PROGRAMMORDNER", ordner.path().toUtf8());
 
     std::vector<double> erste;
     for (int i = 0; i < laeufe; ++i) {
