@@ -216,17 +216,22 @@ void frmCodeliste::datensatzZeigen()
     }
 }
 
-// After a save the record set is re-read, so other workstations' changes
-// show too, and the saved row becomes the current one again.
-void frmCodeliste::zumSatzZeigen(const QVariant &schluessel)
+// After a save or a delete the record set is re-read, so other
+// workstations' changes show too; `stellen` then chooses the current row.
+void frmCodeliste::neuLesen(const std::function<void()> &stellen)
 {
     Protokolliert(false, QStringLiteral("Fehler beim Öffnen der Tabelle %1.").arg(m_liste.tabelle),
                   m_liste.fenstername + QStringLiteral(".Neu_Lesen"), [&] {
                       m_datensaetze.neuLesen();
-                      m_datensaetze.finde(m_liste.schluessel().spalte, schluessel);
+                      stellen();
                       return true;
                   });
-    datensatzZeigen();
+}
+
+// After a save the saved row becomes the current one again.
+void frmCodeliste::zumSatz(const QVariant &schluessel)
+{
+    neuLesen([&] { m_datensaetze.finde(m_liste.schluessel().spalte, schluessel); });
 }
 
 bool frmCodeliste::eventFilter(QObject *objekt, QEvent *ereignis)
@@ -337,18 +342,13 @@ void frmCodeliste::hinzufuegen()
         speicherfehler(e);
         return;
     }
-    if (m_liste.nachHinzufuegenLeeren) {
-        // The new row is the current one, the form is ready for the next entry.
-        Protokolliert(false, QStringLiteral("Fehler beim Öffnen der Tabelle %1.").arg(m_liste.tabelle),
-                      m_liste.fenstername + QStringLiteral(".Neu_Lesen"), [&] {
-                          m_datensaetze.neuLesen();
-                          m_datensaetze.finde(m_liste.schluessel().spalte, id);
-                          return true;
-                      });
+    zumSatz(id);
+    // The new row is the current one; the form shows it or is ready for the
+    // next entry.
+    if (m_liste.nachHinzufuegenLeeren)
         felderLeeren(false);
-    } else {
-        zumSatzZeigen(id);
-    }
+    else
+        datensatzZeigen();
     Hinweis(m_liste.meldungAngelegt);
 }
 
@@ -368,7 +368,8 @@ void frmCodeliste::bearbeiten()
         speicherfehler(e);
         return;
     }
-    zumSatzZeigen(schluessel);
+    zumSatz(schluessel);
+    datensatzZeigen();
     Hinweis(MeldungGeaendert);
 }
 
@@ -398,11 +399,8 @@ void frmCodeliste::loeschen()
     // The deleted row is gone and no other takes its place: until the user
     // moves, there is no current row, so nothing is edited or deleted that
     // the form does not show.
-    Protokolliert(false, QStringLiteral("Fehler beim Öffnen der Tabelle %1.").arg(m_liste.tabelle),
-                  m_liste.fenstername + QStringLiteral(".Neu_Lesen"), [this] {
-                      m_datensaetze.neuLesen();
-                      m_datensaetze.zumErsten();
-                      m_datensaetze.zumVorigen();
-                      return true;
-                  });
+    neuLesen([this] {
+        m_datensaetze.zumErsten();
+        m_datensaetze.zumVorigen();
+    });
 }

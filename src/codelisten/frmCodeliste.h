@@ -7,6 +7,8 @@
 #include <QVariant>
 #include <QWidget>
 
+#include <functional>
+
 class QComboBox;
 class QMdiArea;
 class QPushButton;
@@ -44,7 +46,8 @@ private:
     QWidget *feldErstellen(int index, QWidget *eltern);
     void laden(QWidget *hauptbereich);
     void datensatzZeigen();
-    void zumSatzZeigen(const QVariant &schluessel);
+    void neuLesen(const std::function<void()> &stellen);
+    void zumSatz(const QVariant &schluessel);
     void felderLeeren(bool mitSchluessel);
     QString feldtext(int index) const;
     QStringList texte() const;
