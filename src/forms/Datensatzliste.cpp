@@ -42,23 +42,18 @@ void Datensatzliste::lesen()
     Datenbank db = DatenbankOeffnen();
     Abfrage a = m_gespeichert.isEmpty() ? Abfrage(db, m_sql) : Abfrage::gespeichert(db, m_gespeichert);
     a.binde(m_parameter);
+    const QStringList spalten = a.spalten();   // known once the statement is prepared
     QList<QVariantList> zeilen;
-    bool ersteZeile = true;
     while (a.naechste()) {
-        if (ersteZeile) {
-            m_spalten = a.spalten();
-            ersteZeile = false;
-        }
         QVariantList z;
-        z.reserve(m_spalten.size());
-        for (int i = 0; i < m_spalten.size(); ++i)
+        z.reserve(spalten.size());
+        for (int i = 0; i < spalten.size(); ++i)
             z << a.wert(i);
         zeilen << z;
     }
-    if (ersteZeile)
-        m_spalten = a.spalten();
-    for (int i = int(m_spalten.size()) - 1; i >= 0; --i)   // the first of equal names wins
-        m_index.insert(m_spalten.at(i).toLower(), i);
+    for (int i = int(spalten.size()) - 1; i >= 0; --i)   // the first of equal names wins
+        m_index.insert(spalten.at(i).toLower(), i);
+    m_spalten = spalten;
     m_zeilen = std::move(zeilen);
     m_offen = true;
     zumErsten();
