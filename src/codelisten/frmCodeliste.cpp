@@ -166,11 +166,7 @@ void frmCodeliste::closeEvent(QCloseEvent *ereignis)
     QWidget::closeEvent(ereignis);
 }
 
-QString frmCodeliste::feldtext(int index) const
-{
-    bool hatText = false;
-    return SteuerelementText(m_txt.at(index), &hatText);
-}
+QString frmCodeliste::feldtext(int index) const { return SteuerelementText(m_txt.at(index)); }
 
 QStringList frmCodeliste::texte() const
 {
