@@ -94,17 +94,14 @@ frmFirmen *frmFirmen::Aufruf(QMdiArea *hauptbereich, const QString &Funktion, in
     f->setWindowTitle(QStringLiteral("Gewerkschaft"));
     f->m_txt[15]->setEnabled(true);
     f->m_txt[16]->setEnabled(true);
-    if (f->m_funktion == Bearbeiten) {
-        NavigationZeigen(f, true);
-        // The boxes show the current organisation as stored, its commission
-        // rates included, so that saving never writes defaults over them.
-        f->formularLeeren();
-        if (f->m_datensaetze.hatAktuelle())
-            f->datensatzZeigen();
-    } else {
-        NavigationZeigen(f, false);
-        f->formularLeeren();
-    }
+    const bool bearbeiten = f->m_funktion == Bearbeiten;
+    NavigationZeigen(f, bearbeiten);
+    f->formularLeeren();
+    // In "Bearbeiten" the boxes show the current organisation as stored, its
+    // commission rates included, so that saving never writes defaults over
+    // them.
+    if (bearbeiten && f->m_datensaetze.hatAktuelle())
+        f->datensatzZeigen();
     FunktionslisteFuellen(f->m_cmbFunktion, {BitteWaehlen, f->m_funktion, ZeigePflichtfelder});
     FensterNachVorn(f, hauptbereich);
     return f;
@@ -374,8 +371,6 @@ void frmFirmen::laden()
                       FirmenDaten::Oeffnen(m_datensaetze);
                       return true;
                   });
-    if (m_datensaetze.hatAktuelle())
-        datensatzZeigen();
     StatusTextSetzen(QStringLiteral("Gewerkschaft geladen..."));
     m_tab->setCurrentIndex(0);
     Dialoge().sanduhr(false);
