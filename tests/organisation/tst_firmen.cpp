@@ -2,8 +2,6 @@
 // the boxes, run the function; then look at what the database holds.
 #include "Bedienung.h"
 #include "FormTesthilfe.h"
-#include "Abfrage.h"
-#include "Datenbank.h"
 #include "Desktopdienste.h"
 #include "SchluesselListe.h"
 #include "SkriptDialoge.h"
@@ -17,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QUrl>
@@ -84,22 +81,12 @@ class TstFirmen : public QObject, public Bedienung
 
     static QVariantMap zeile(int id)
     {
-        Datenbank db = DatenbankOeffnen();
-        Abfrage a(db, QStringLiteral("SELECT * FROM FirmenstammExtern WHERE FirmenID = :id"));
-        a.binde(QStringLiteral("id"), id);
-        return a.naechste() ? a.zeile() : QVariantMap();
+        return dbZeile(QStringLiteral("SELECT * FROM FirmenstammExtern WHERE FirmenID = :id"), {{QStringLiteral("id"), id}});
     }
-    static qint64 zahl(const QString &sql)
-    {
-        Datenbank db = DatenbankOeffnen();
-        Abfrage a(db, sql);
-        a.naechste();
-        return a.zahl(a.spalten().first());
-    }
-    static qint64 anzahl() { return zahl(QStringLiteral("SELECT COUNT(*) FROM FirmenstammExtern")); }
+    static qint64 anzahl() { return dbZahl(QStringLiteral("SELECT COUNT(*) FROM FirmenstammExtern")); }
     static qint64 naechsteNummer()
     {
-        return zahl(QStringLiteral("SELECT Wert FROM NummernKreise WHERE Schluessel = 'FirmenstammIntern'")) + 1;
+        return dbZahl(QStringLiteral("SELECT Wert FROM NummernKreise WHERE Schluessel = 'FirmenstammIntern'")) + 1;
     }
 
 private slots:
@@ -119,11 +106,8 @@ private slots:
     }
     void cleanup()
     {
-        for (QWidget *w : {static_cast<QWidget *>(frmFirmenstammBanken::offenesFenster()),
-                           static_cast<QWidget *>(frmFirmen::offenesFenster())})
-            if (w)
-                w->close();
-        QTRY_VERIFY(!frmFirmen::offenesFenster() && !frmFirmenstammBanken::offenesFenster());
+        QVERIFY(fensterSchliessen(frmFirmenstammBanken::offenesFenster()));
+        QVERIFY(fensterSchliessen(frmFirmen::offenesFenster()));
         Desktop() = m_desktopVorher;
         m_dialoge.reset();
         m_umgebung.reset();
@@ -156,7 +140,7 @@ private slots:
         QCOMPARE(element<QLabel>(QStringLiteral("lblLogo"))->text(), QStringLiteral("Datei und Pfadangabe"));
 
         auto *lv = element<QTreeWidget>(QStringLiteral("lv"));
-        QCOMPARE(lv->topLevelItemCount(), int(zahl(QStringLiteral("SELECT COUNT(*) FROM FirmenstammBanken WHERE FirmenIDExtern = 1"))));
+        QCOMPARE(lv->topLevelItemCount(), int(dbZahl(QStringLiteral("SELECT COUNT(*) FROM FirmenstammBanken WHERE FirmenIDExtern = 1"))));
         QCOMPARE(lv->topLevelItem(0)->text(0), QStringLiteral("52050353"));
         QCOMPARE(lv->topLevelItem(0)->text(3), QStringLiteral("DE64520503531000484531"));
         QCOMPARE(lv->headerItem()->text(5), QStringLiteral("Inhaber"));
@@ -480,15 +464,15 @@ private slots:
         frmFirmenstammBanken *konten = frmFirmenstammBanken::offenesFenster();
         QVERIFY(konten);
         QCOMPARE(konten->firmenId(), 1);
-        QCOMPARE(konten->findChild<QLineEdit *>(QStringLiteral("txt(0)"))->text(), QStringLiteral("1"));
+        const Bedienung kontenfenster(konten);
+        QCOMPARE(kontenfenster.txt(0)->text(), QStringLiteral("1"));
 
         // An account deleted there leaves this window's list at once.
         auto *lv = element<QTreeWidget>(QStringLiteral("lv"));
         const int vorher = lv->topLevelItemCount();
-        auto *cmb = konten->findChild<QComboBox *>(QStringLiteral("cmbFunktion"));
-        cmb->setCurrentIndex(cmb->findText(QStringLiteral("Löschen")));
+        kontenfenster.funktion(QStringLiteral("Löschen"));
         m_dialoge->antworten.enqueue(true);
-        QTest::mouseClick(konten->findChild<QPushButton *>(QStringLiteral("cmdAusfuehren")), Qt::LeftButton);
+        kontenfenster.ausfuehren();
         QCOMPARE(m_dialoge->letzterText(), QStringLiteral("Datensatz erfolgreich gelöscht!"));
         QCOMPARE(lv->topLevelItemCount(), vorher - 1);
     }
