@@ -135,7 +135,7 @@ void ACPRibbon::Resize()
 void ACPRibbon::setTheme(int wert)
 {
     m_thema = RibbonThema::nachNummer(wert < 0 || wert > 3 ? 0 : wert);
-    bilderLaden();
+    m_bilder.clear();
     emit ThemeChanged(m_thema.nummer);
 }
 
@@ -149,16 +149,19 @@ void ACPRibbon::setImageList(const RibbonBildliste &liste)
     m_bildliste = liste;
 }
 
-void ACPRibbon::bilderLaden()
+QPixmap ACPRibbon::bild(int nummer) const
 {
-    m_bilder.clear();
+    // The widget may have moved to a screen of another pixel density since
+    // the pictures were drawn.
     const qreal dpr = devicePixelRatioF();
-    m_bilderDpr = dpr;
-    for (int nr = 101; nr <= 141; ++nr) {
-        const QImage b = RibbonBildsatz::Bild(m_thema.bildsatz, nr, dpr);
-        if (!b.isNull())
-            m_bilder.insert(nr, QPixmap::fromImage(b));
+    if (!qFuzzyCompare(m_bilderDpr, dpr)) {
+        m_bilder.clear();
+        m_bilderDpr = dpr;
     }
+    auto gezeichnet = m_bilder.constFind(nummer);
+    if (gezeichnet == m_bilder.constEnd())
+        gezeichnet = m_bilder.insert(nummer, QPixmap::fromImage(RibbonBildsatz::Bild(m_thema.bildsatz, nummer, dpr)));
+    return gezeichnet.value();
 }
 
 QPixmap ACPRibbon::LoadBackground(RibbonFehler *fehler) const
@@ -430,11 +433,6 @@ void ACPRibbon::dreiteiligZeichnen(QPainter &p, const QRect &r, int links, int m
 
 void ACPRibbon::paintEvent(QPaintEvent *)
 {
-    // The pictures are drawn for the screen's pixel density; the widget may
-    // have moved to another screen since they were loaded.
-    if (!qFuzzyCompare(m_bilderDpr, devicePixelRatioF()))
-        bilderLaden();
-
     QPainter p(this);
     p.fillRect(rect(), m_thema.backColor);
 

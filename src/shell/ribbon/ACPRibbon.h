@@ -54,7 +54,7 @@ public:
     // Sets the control's height from the bar picture (its height less 26 px).
     void Resize();
 
-    // Colour theme 0 to 3; writing any other value stores 0. Writing loads the
+    // Colour theme 0 to 3; writing any other value stores 0. Writing selects the
     // theme's pictures and colours, which show at the next layout.
     qint16 Theme() const { return qint16(m_thema.nummer); }
     void setTheme(int wert);
@@ -133,8 +133,10 @@ private:
     // its group).
     struct Treffer { int tab = -1; int gruppe = -1; int knopf = -1; int starter = -1; };
 
-    void bilderLaden();
-    QPixmap bild(int nummer) const { return m_bilder.value(nummer); }
+    // The theme picture `nummer` (RibbonBildsatz), drawn on its first use for
+    // the theme and the screen's pixel density in force; null when the set
+    // doesn't hold it.
+    QPixmap bild(int nummer) const;
     void tabsAnordnen();
     void gruppenAnordnen();
     Treffer trefferBei(const QPoint &punkt) const;
@@ -150,8 +152,8 @@ private:
     RibbonThema m_thema;
     bool m_knopfMitte = false;
     RibbonBildliste m_bildliste;
-    QHash<int, QPixmap> m_bilder;
-    qreal m_bilderDpr = 1.0;
+    mutable QHash<int, QPixmap> m_bilder;   // the pictures drawn so far
+    mutable qreal m_bilderDpr = 1.0;
 
     QList<TabLage> m_tabLagen;
     QList<GruppenLage> m_gruppenLagen;
