@@ -102,8 +102,9 @@ inline QVariantMap dbZeile(const QString &sql, const QVariantMap &parameter = {}
     return a.naechste() ? a.zeile() : QVariantMap();
 }
 
-inline qint64 dbZahl(const QString &sql)
+// The single value of a one-column query (a count, a number); 0 without a row.
+inline qint64 dbZahl(const QString &sql, const QVariantMap &parameter = {})
 {
-    const QVariantMap z = dbZeile(sql);
+    const QVariantMap z = dbZeile(sql, parameter);
     return z.isEmpty() ? 0 : z.first().toLongLong();
 }

@@ -19,23 +19,6 @@
 
 namespace {
 
-QVariantMap zeile(const QString &sql, const QVariantMap &parameter = {})
-{
-    Datenbank db = DatenbankOeffnen();
-    Abfrage a(db, sql);
-    a.binde(parameter);
-    return a.naechste() ? a.zeile() : QVariantMap();
-}
-
-qint64 zahl(const QString &sql, const QVariantMap &parameter = {})
-{
-    Datenbank db = DatenbankOeffnen();
-    Abfrage a(db, sql);
-    a.binde(parameter);
-    a.naechste();
-    return a.zahl(a.spalten().first());
-}
-
 void ausfuehrenSql(const QString &sql, const QVariantMap &parameter = {})
 {
     Datenbank db = DatenbankOeffnen();
@@ -145,7 +128,7 @@ private slots:
         // The window opens on the first row; walk to the second, so "stays"
         // is not just the starting point.
         QTest::mouseClick(element<QPushButton>(QStringLiteral("cmdNav(2)")), Qt::LeftButton);
-        const QVariantMap zweite = zeile(QStringLiteral("SELECT * FROM PLZ ORDER BY PLZID LIMIT 1 OFFSET 1"));
+        const QVariantMap zweite = dbZeile(QStringLiteral("SELECT * FROM PLZ ORDER BY PLZID LIMIT 1 OFFSET 1"));
         gezeigt(zweite.value("plz").toString(), zweite.value("Ort").toString());
 
         if (enter) {
@@ -171,7 +154,7 @@ private slots:
     {
         ausfuehrenSql(QStringLiteral("UPDATE PLZ SET DatumAnlage = '2014-01-02 10:00:00', Anwender = 'Administrator' "
                                      "WHERE plz = '01468'"));
-        const qint64 anzahl = zahl(QStringLiteral("SELECT COUNT(*) FROM PLZ"));
+        const qint64 anzahl = dbZahl(QStringLiteral("SELECT COUNT(*) FROM PLZ"));
         QVERIFY(oeffnen(frmPLZ::Bearbeiten));
         QCOMPARE(m_dialoge->statusTexte.value(0), QStringLiteral("Postleitzahlen geladen..."));
         QCOMPARE(m_fenster->windowTitle(), QStringLiteral("Postleitzahlen & Vorwahlen"));
@@ -188,7 +171,7 @@ private slots:
 
         QCOMPARE(m_dialoge->letzterText(), QStringLiteral("Postleitzahl erfolgreich geändert"));
         QCOMPARE(m_dialoge->meldungen.last().symbol, Meldungen::Symbol::Information);
-        const QVariantMap z = zeile(QStringLiteral("SELECT * FROM PLZ WHERE plz = '01468'"));
+        const QVariantMap z = dbZeile(QStringLiteral("SELECT * FROM PLZ WHERE plz = '01468'"));
         QCOMPARE(z.value("Ort").toString(), QStringLiteral("Moritzburg-Süd"));
         QCOMPARE(z.value("vorwahl").toString(), QStringLiteral("035207"));
         QCOMPARE(z.value("landerid").toInt(), 3);
@@ -196,7 +179,7 @@ private slots:
         QCOMPARE(z.value("Anwender").toString(), QStringLiteral("Administrator"));
         QCOMPARE(z.value("AenderungsAnwender").toString(), TestUmgebung::TestAnwender);
         QVERIFY(!z.value("DatumAenderung").isNull());
-        QCOMPARE(zahl(QStringLiteral("SELECT COUNT(*) FROM PLZ")), anzahl);
+        QCOMPARE(dbZahl(QStringLiteral("SELECT COUNT(*) FROM PLZ")), anzahl);
         gezeigt(QStringLiteral("01468"), QStringLiteral("Moritzburg-Süd"));
 
         // A new code typed over the shown one renames that row; the list of
@@ -204,12 +187,12 @@ private slots:
         plzTippen(QStringLiteral("01469"), false);
         ausfuehren();
         QCOMPARE(m_dialoge->letzterText(), QStringLiteral("Postleitzahl erfolgreich geändert"));
-        QCOMPARE(zahl(QStringLiteral("SELECT COUNT(*) FROM PLZ WHERE plz = '01468'")), 0);
-        QCOMPARE(zeile(QStringLiteral("SELECT * FROM PLZ WHERE plz = '01469'")).value("Ort").toString(),
+        QCOMPARE(dbZahl(QStringLiteral("SELECT COUNT(*) FROM PLZ WHERE plz = '01468'")), 0);
+        QCOMPARE(dbZeile(QStringLiteral("SELECT * FROM PLZ WHERE plz = '01469'")).value("Ort").toString(),
                  QStringLiteral("Moritzburg-Süd"));
         QVERIFY(cmdPLZ()->findText(QStringLiteral("01469")) >= 0);
         QCOMPARE(cmdPLZ()->findText(QStringLiteral("01468")), -1);
-        QCOMPARE(zahl(QStringLiteral("SELECT COUNT(*) FROM Logbuch")), 0);
+        QCOMPARE(dbZahl(QStringLiteral("SELECT COUNT(*) FROM Logbuch")), 0);
     }
 
     void erstellen()
@@ -223,7 +206,7 @@ private slots:
         tippen(txtPLZ(1), QStringLiteral("Neudorf"));
         ausfuehren();
         QCOMPARE(m_dialoge->letzterText(), QStringLiteral("Postleitzahl erfolgreich hinzugefügt"));
-        const QVariantMap z = zeile(QStringLiteral("SELECT * FROM PLZ WHERE plz = '09999'"));
+        const QVariantMap z = dbZeile(QStringLiteral("SELECT * FROM PLZ WHERE plz = '09999'"));
         QCOMPARE(z.value("Ort").toString(), QStringLiteral("Neudorf"));
         QCOMPARE(z.value("vorwahl").toString(), QString());
         QCOMPARE(z.value("landerid").toInt(), 3);
@@ -287,7 +270,7 @@ private slots:
         QFETCH(QString, plz);
         QFETCH(bool, zweiteZeile);
         QFETCH(bool, erlaubt);
-        QCOMPARE(zahl(QStringLiteral("SELECT COUNT(*) FROM PersonalstammExtern WHERE plz = :p"), {{"p", plz}}), 1);
+        QCOMPARE(dbZahl(QStringLiteral("SELECT COUNT(*) FROM PersonalstammExtern WHERE plz = :p"), {{"p", plz}}), 1);
         if (zweiteZeile)
             ausfuehrenSql(QStringLiteral("INSERT INTO PLZ (plz, Ort) VALUES (:p, 'Kassel-Nord')"), {{"p", plz}});
         const QString vorher = tabelle();
@@ -300,7 +283,7 @@ private slots:
 
         if (erlaubt) {
             QCOMPARE(m_dialoge->letzterText(), QStringLiteral("Postleitzahl erfolgreich geändert"));
-            QCOMPARE(zahl(QStringLiteral("SELECT COUNT(*) FROM PLZ WHERE plz = :p"), {{"p", plz}}), 1);
+            QCOMPARE(dbZahl(QStringLiteral("SELECT COUNT(*) FROM PLZ WHERE plz = :p"), {{"p", plz}}), 1);
             return;
         }
         QCOMPARE(m_dialoge->meldungen.last().symbol, Meldungen::Symbol::Fehler);
@@ -309,7 +292,7 @@ private slots:
                                 "verwendet wird!"));
         QCOMPARE(tabelle(), vorher);
         QCOMPARE(cmdPLZ()->currentText(), QStringLiteral("34999"));   // what was typed stays
-        QCOMPARE(zahl(QStringLiteral("SELECT COUNT(*) FROM Logbuch")), 0);
+        QCOMPARE(dbZahl(QStringLiteral("SELECT COUNT(*) FROM Logbuch")), 0);
 
         // The database refuses the same through any other way in.
         for (const QString &sql : {QStringLiteral("UPDATE PLZ SET plz = '34999' WHERE plz = :p"),
@@ -341,7 +324,7 @@ private slots:
                                                           "Der Fehler wurde im Logbuch vermerkt."));
         QCOMPARE(tabelle(), vorher);
         QCOMPARE(txtPLZ(2)->text(), QStringLiteral("0351"));
-        const QVariantMap log = zeile(QStringLiteral("SELECT * FROM Logbuch"));
+        const QVariantMap log = dbZeile(QStringLiteral("SELECT * FROM Logbuch"));
         QCOMPARE(log.value("Funktionsname").toString(), QStringLiteral("frmPLZ.cmdAusfuehren_Click"));
         QCOMPARE(log.value("Beschreibung").toString(), QStringLiteral("Fehler beim Speichern der Postleitzahl."));
         QVERIFY(log.value("Description").toString().contains(QStringLiteral("Festplatte streikt")));
@@ -361,7 +344,7 @@ private slots:
         QCOMPARE(m_dialoge->letzterText(), QStringLiteral("Die Postleitzahl ist nicht mehr vorhanden. Sie wurde "
                                                           "inzwischen an einem anderen Arbeitsplatz gelöscht."));
         QCOMPARE(tabelle(), vorher);
-        QCOMPARE(zahl(QStringLiteral("SELECT COUNT(*) FROM Logbuch")), 0);
+        QCOMPARE(dbZahl(QStringLiteral("SELECT COUNT(*) FROM Logbuch")), 0);
     }
 
     // Everything inside the window, labels level with their boxes, tab
