@@ -1,5 +1,6 @@
 // The list fillers over a copy of the demo database.
 #include "Abfrage.h"
+#include "Bedienung.h"
 #include "Datenbank.h"
 #include "DbFehler.h"
 #include "ListenFueller.h"
@@ -68,14 +69,6 @@ const QMap<QString, Fueller> &fueller()
     return f;
 }
 
-qint64 zahl(const QString &sql)
-{
-    Datenbank db = DatenbankOeffnen();
-    Abfrage a(db, sql);
-    a.naechste();
-    return a.zahl(a.spalten().first());
-}
-
 QStringList eintraege(const SchluesselListe &liste)
 {
     QStringList e;
@@ -135,7 +128,7 @@ private slots:
 
         f.fuellen(&liste);
 
-        const qint64 zeilen = zahl(QStringLiteral("SELECT COUNT(*) FROM ") + f.tabelle);
+        const qint64 zeilen = dbZahl(QStringLiteral("SELECT COUNT(*) FROM ") + f.tabelle);
         QCOMPARE(liste.count(), zeilen + (f.leertZuerst ? 0 : 1));
         QCOMPARE(liste.eintrag(0) == QStringLiteral("*\tAlle Anzeigen"), !f.leertZuerst);
         QCOMPARE(liste.currentIndex(), -1);   // filling chooses nothing
@@ -171,7 +164,7 @@ private slots:
         log.binde(QStringLiteral("f"), f.funktion);
         if (f.beschreibung.isEmpty()) {
             QCOMPARE(nummer, 3078);   // to the caller, nothing logged
-            QCOMPARE(zahl(QStringLiteral("SELECT COUNT(*) FROM Logbuch")), 0);
+            QCOMPARE(dbZahl(QStringLiteral("SELECT COUNT(*) FROM Logbuch")), 0);
         } else {
             QCOMPARE(nummer, 0);
             QVERIFY(log.naechste());
@@ -244,7 +237,7 @@ private slots:
         QComboBox liste;
         liste.addItem(QStringLiteral("vorher"));
         PLZAnzeigen(&liste);
-        QCOMPARE(liste.count(), 1 + zahl(QStringLiteral("SELECT COUNT(DISTINCT plz) FROM PLZ")));
+        QCOMPARE(liste.count(), 1 + dbZahl(QStringLiteral("SELECT COUNT(DISTINCT plz) FROM PLZ")));
         QCOMPARE(liste.itemText(0), QStringLiteral("vorher"));
         QCOMPARE(dialoge.sanduhrTiefe, 0);
     }
@@ -259,8 +252,8 @@ private slots:
         plz.setEditText(QStringLiteral("3411"));
         ort.setEditText(QStringLiteral("Kas"));
         PLZOrt(&plz, &ort);
-        QCOMPARE(plz.count(), zahl(QStringLiteral("SELECT COUNT(*) FROM PLZ")));
-        QCOMPARE(ort.count(), zahl(QStringLiteral("SELECT COUNT(DISTINCT Ort) FROM PLZ")));
+        QCOMPARE(plz.count(), dbZahl(QStringLiteral("SELECT COUNT(*) FROM PLZ")));
+        QCOMPARE(ort.count(), dbZahl(QStringLiteral("SELECT COUNT(DISTINCT Ort) FROM PLZ")));
         QVERIFY(plz.findText(QStringLiteral("alt")) < 0);
         QCOMPARE(plz.currentText(), QStringLiteral("3411"));
         QCOMPARE(ort.currentText(), QStringLiteral("Kas"));
