@@ -107,10 +107,7 @@ private slots:
     void cleanup()
     {
         for (const Codeliste &c : AlleCodelisten())
-            if (frmCodeliste *f = frmCodeliste::offenesFenster(c.art))
-                f->close();
-        for (const Codeliste &c : AlleCodelisten())
-            QTRY_VERIFY(!frmCodeliste::offenesFenster(c.art));
+            QVERIFY(fensterSchliessen(frmCodeliste::offenesFenster(c.art)));
         m_fenster = nullptr;
         m_dialoge.reset();
         m_umgebung.reset();
