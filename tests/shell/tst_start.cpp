@@ -5,6 +5,7 @@
 #include "Einstellungen.h"
 #include "ModStart.h"
 #include "ProgrammOrdner.h"
+#include "ShellTesthilfe.h"
 #include "SkriptDialoge.h"
 #include "StandardFenster.h"
 #include "Start.h"
@@ -19,6 +20,8 @@
 #include <QtTest>
 
 #include <memory>
+
+using ShellTest::protokoll;
 
 namespace {
 
@@ -70,27 +73,6 @@ void herrichten(const TestUmgebung &umgebung, Datenbestand bestand)
         Datenbank(umgebung.datei(), kennwort).ausfuehren(QStringLiteral("DROP TABLE Anwender"));
         return;
     }
-}
-
-QString symbolName(Meldungen::Symbol s)
-{
-    switch (s) {
-    case Meldungen::Symbol::Information: return QStringLiteral("Information");
-    case Meldungen::Symbol::Frage: return QStringLiteral("Frage");
-    case Meldungen::Symbol::Warnung: return QStringLiteral("Warnung");
-    case Meldungen::Symbol::Fehler: return QStringLiteral("Fehler");
-    case Meldungen::Symbol::Keins: break;
-    }
-    return QStringLiteral("Keins");
-}
-
-// The recorded messages as "Symbol|Text", so a table row can list them.
-QStringList protokoll(const SkriptDialoge &dialoge)
-{
-    QStringList zeilen;
-    for (const auto &m : dialoge.meldungen)
-        zeilen << symbolName(m.symbol) + QLatin1Char('|') + m.text;
-    return zeilen;
 }
 
 QMdiSubWindow *kindfenster(QMainWindow *haupt, const QString &name)
