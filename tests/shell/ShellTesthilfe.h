@@ -37,6 +37,17 @@ inline qint64 letzteLogbuchId()
     return a.zahl(QStringLiteral("id"));
 }
 
+// The control of that object name in `fenster`; a missing one ends the test
+// run, since every later step would only fail for the same reason.
+template <typename T>
+T *element(QWidget *fenster, const char *name)
+{
+    T *w = fenster->findChild<T *>(QString::fromLatin1(name));
+    if (!w)
+        qFatal("Steuerelement %s fehlt", name);
+    return w;
+}
+
 // Yes when any column of the row holds `text` in any letter case.
 inline bool zeileEnthaelt(const QVariantMap &zeile, const QString &text)
 {

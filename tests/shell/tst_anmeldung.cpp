@@ -45,15 +45,6 @@ struct Rahmen
     }
 };
 
-template <typename T>
-T *element(QWidget *fenster, const char *name)
-{
-    T *w = fenster->findChild<T *>(QString::fromLatin1(name));
-    if (!w)
-        qFatal("Steuerelement %s fehlt", name);
-    return w;
-}
-
 void einstellungenLeeren()
 {
     Einstellungen::Speicher()->clear();

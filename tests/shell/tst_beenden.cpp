@@ -44,15 +44,6 @@ protected:
     }
 };
 
-template <typename T>
-T *element(QWidget *fenster, const char *name)
-{
-    T *w = fenster->findChild<T *>(QString::fromLatin1(name));
-    if (!w)
-        qFatal("Steuerelement %s fehlt", name);
-    return w;
-}
-
 QMdiArea *innen(QMainWindow &h) { return qobject_cast<QMdiArea *>(h.centralWidget()); }
 
 } // namespace
