@@ -187,8 +187,7 @@ private slots:
         ausfuehrenSql(QStringLiteral("INSERT INTO BLZ (BLZ, Name, plz, Ort, BIC, PAN) VALUES "
                                      "('49450120', 'Sparkasse Herford', '32045', 'Herford', 'WLAHDE44XXX', '54080'),"
                                      "('49450120', 'Sparkasse Herford', '32257', 'Bünde', 'WLAHDE44XXX', '54080')"));
-        m_fenster->close();
-        QTRY_VERIFY(!frmBLZ::offenesFenster());
+        QVERIFY(fensterSchliessen(m_fenster));
         m_fenster = frmBLZ::Aufruf();
         bedienen(m_fenster);
         QVERIFY(aktivieren(m_fenster));

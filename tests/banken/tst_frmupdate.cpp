@@ -295,8 +295,7 @@ private slots:
         QTest::mouseClick(knopf(QStringLiteral("Command1")), Qt::LeftButton);
         QVERIFY(m_fenster->laedt());
         QVERIFY(stumm.waitForNewConnection(5000));
-        m_fenster->close();
-        QTRY_VERIFY(!frmUpdate::offenesFenster());
+        QVERIFY(fensterSchliessen(m_fenster));
         QTest::qWait(50);
         QCOMPARE(m_dialoge->meldungen.size(), 1);   // only the question
         QCOMPARE(inhalt(ziel()), QByteArray("alte Datei"));
