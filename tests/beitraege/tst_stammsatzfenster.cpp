@@ -91,12 +91,6 @@ QColor hintergrund(QWidget *box)
     return QColor(haeufigste);
 }
 
-qint64 zahl(const QString &sql)
-{
-    const auto z = zeilen(sql);
-    return z.isEmpty() ? -1 : z.first().first().toLongLong();
-}
-
 } // namespace
 
 class TstStammsatzfenster : public QObject, public Bedienung
@@ -119,14 +113,6 @@ class TstStammsatzfenster : public QObject, public Bedienung
         bedienen(m_fenster);
         QVERIFY(aktivieren(m_fenster));
     }
-    void tippen(QLineEdit *box, const QString &text)
-    {
-        box->setFocus(Qt::MouseFocusReason);
-        box->selectAll();
-        QTest::keyClick(box, Qt::Key_Delete);
-        for (const QChar c : text)   // keyClicks knows only ASCII
-            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
     // Walks from the first row to the row with that key.
     void zurZeile(qint64 id)
     {
@@ -141,7 +127,7 @@ class TstStammsatzfenster : public QObject, public Bedienung
     }
     qint64 bereich()
     {
-        return zahl(QStringLiteral("SELECT Wert FROM NummernKreise WHERE Schluessel = '%1'").arg(m_art->nummernkreis));
+        return dbZahl(QStringLiteral("SELECT Wert FROM NummernKreise WHERE Schluessel = '%1'").arg(m_art->nummernkreis));
     }
 
     static void szenarioSpalten()
@@ -169,9 +155,7 @@ private slots:
     }
     void cleanup()
     {
-        if (m_art && m_art->offen())
-            m_art->offen()->close();
-        QTRY_VERIFY(!m_art || !m_art->offen());
+        QVERIFY(fensterSchliessen(m_art ? m_art->offen() : nullptr));
         m_fenster = nullptr;
         m_dialoge.reset();
         m_umgebung.reset();
@@ -308,9 +292,9 @@ void TstStammsatzfenster::szenario()
     QFETCH(QVariantMap, werte);
     QFETCH(QStringList, boxen);
 
-    qint64 id = zahl(QStringLiteral("SELECT MIN(%1) FROM %2").arg(m_art->schluessel, m_art->tabelle));
+    qint64 id = dbZahl(QStringLiteral("SELECT MIN(%1) FROM %2").arg(m_art->schluessel, m_art->tabelle));
     if (ziel == QStringLiteral("verwendet"))
-        id = zahl(QStringLiteral("SELECT MIN(%1) FROM Mitgliederstamm").arg(m_art->schluessel));
+        id = dbZahl(QStringLiteral("SELECT MIN(%1) FROM Mitgliederstamm").arg(m_art->schluessel));
     else if (ziel == QStringLiteral("frei"))
         id = 90;
     zurZeile(id);
@@ -354,7 +338,7 @@ void TstStammsatzfenster::szenario()
         QCOMPARE(tabelle(), vorher);
         QCOMPARE(bereich(), bereichVorher);
     } else if (ergebnis == QStringLiteral("geloescht")) {
-        QCOMPARE(zahl(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = %3").arg(m_art->tabelle, m_art->schluessel).arg(id)), 0);
+        QCOMPARE(dbZahl(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = %3").arg(m_art->tabelle, m_art->schluessel).arg(id)), 0);
         QCOMPARE(tabelle().size(), vorher.size() - 1);
     } else {
         const qint64 zeile = ergebnis == QStringLiteral("neu") ? neu : id;
@@ -374,7 +358,7 @@ void TstStammsatzfenster::szenario()
         QCOMPARE(txt(0)->text(), QString::number(zeile));
     }
     QCOMPARE(zeilen(QStringLiteral("SELECT * FROM Mitgliederstamm ORDER BY MitgliederID")), mitgliederVorher);
-    QCOMPARE(zahl(QStringLiteral("SELECT COUNT(*) FROM Logbuch")), 0);
+    QCOMPARE(dbZahl(QStringLiteral("SELECT COUNT(*) FROM Logbuch")), 0);
 }
 
 void TstStammsatzfenster::oeffnenUndSchliessen_data()
@@ -491,7 +475,7 @@ void TstStammsatzfenster::beitraegeAnzeigen()
     BeitraegeAnzeigen(&liste);
 
     // The list is emptied first: one entry per level, nothing else.
-    QCOMPARE(liste.count(), int(zahl(QStringLiteral("SELECT COUNT(*) FROM Beitraege"))));
+    QCOMPARE(liste.count(), int(dbZahl(QStringLiteral("SELECT COUNT(*) FROM Beitraege"))));
     QCOMPARE(liste.eintrag(2), QStringLiteral("3\tStandard\tBeschäftigte in Vollzeit\t22,50"));
     // An empty description stays an empty column; decimals beyond the cent
     // are kept so the member record copies the amount exactly.
