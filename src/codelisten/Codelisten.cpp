@@ -9,13 +9,15 @@ namespace {
 // The key box of a list whose numbers come from a number range.
 Codelistenfeld nummer(const QString &spalte)
 {
-    return {spalte, QStringLiteral("ID:"), QStringLiteral("Die Nummer wird vom Programm vergeben."), 0, false, true,
-            false};
+    return {.spalte = spalte,
+            .beschriftung = QStringLiteral("ID:"),
+            .tooltip = QStringLiteral("Die Nummer wird vom Programm vergeben."),
+            .nurLesen = true};
 }
 
 Codelistenfeld text(const QString &spalte, const QString &beschriftung, const QString &tooltip, int maxLaenge = 50)
 {
-    return {spalte, beschriftung, tooltip, maxLaenge, false, false, false};
+    return {.spalte = spalte, .beschriftung = beschriftung, .tooltip = tooltip, .maxLaenge = maxLaenge};
 }
 
 // Every editor that adds rows: required is the text box (index 1).
@@ -142,14 +144,19 @@ QList<Codeliste> aufbauen()
         QStringLiteral("Der Datensatz kann nicht gelöscht werden, da dieser Planungstyp bereits verwendet wird!");
     listen << plan;
 
-    Codelistenfeld schluessel{QStringLiteral("Schluessel"), QStringLiteral("Schlüssel:"),
-                              QStringLiteral("Name des Nummernkreises (nicht änderbar)."), 0, false, true, false};
-    Codelistenfeld bezeichnung{QStringLiteral("Bezeichnung"), QStringLiteral("Bezeichnung:"),
-                               QStringLiteral("Was der Nummernkreis nummeriert (nicht änderbar)."), 0, false, true,
-                               false};
-    Codelistenfeld wert{QStringLiteral("Wert"), QStringLiteral("&Wert:"),
-                        QStringLiteral("Zuletzt vergebene Nummer; die nächste ist um eins höher."), 10, false, false,
-                        true};
+    const Codelistenfeld schluessel{.spalte = QStringLiteral("Schluessel"),
+                                    .beschriftung = QStringLiteral("Schlüssel:"),
+                                    .tooltip = QStringLiteral("Name des Nummernkreises (nicht änderbar)."),
+                                    .nurLesen = true};
+    const Codelistenfeld bezeichnung{.spalte = QStringLiteral("Bezeichnung"),
+                                     .beschriftung = QStringLiteral("Bezeichnung:"),
+                                     .tooltip = QStringLiteral("Was der Nummernkreis nummeriert (nicht änderbar)."),
+                                     .nurLesen = true};
+    const Codelistenfeld wert{.spalte = QStringLiteral("Wert"),
+                              .beschriftung = QStringLiteral("&Wert:"),
+                              .tooltip = QStringLiteral("Zuletzt vergebene Nummer; die nächste ist um eins höher."),
+                              .maxLaenge = 10,
+                              .nurZahlen = true};
     Codeliste nk;
     nk.art = Codelistenart::Nummernkreise;
     nk.fenstername = QStringLiteral("frmNummerkreise");
