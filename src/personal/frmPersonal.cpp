@@ -85,11 +85,7 @@ frmPersonal *frmPersonal::Aufruf(const QString &Funktion, int Art, QMdiArea *hau
     if (Funktion == Bearbeiten) {
         NavigationZeigen(f, true);
         if (f->m_datensaetze.hatAktuelle())
-            Protokolliert(false, QStringLiteral("Fehler beim Anzeigen des Personalstamms."),
-                          QStringLiteral("frmPersonal.Aufruf"), [f] {
-                              f->datensatzZeigen();
-                              return true;
-                          });
+            f->anzeigen(QStringLiteral("frmPersonal.Aufruf"));
         FunktionslisteFuellen(f->m_cmbFunktion, {BitteWaehlen, Bearbeiten, ZeigePflichtfelder, Loeschen});
     } else {
         NavigationZeigen(f, false);
@@ -359,11 +355,7 @@ void frmPersonal::firmaGewaehlt()
     formularLeeren();
     browseOeffnen();
     if (m_funktion == Bearbeiten && m_datensaetze.hatAktuelle())
-        Protokolliert(false, QStringLiteral("Fehler beim Anzeigen des Personalstamms."),
-                      QStringLiteral("frmPersonal.cmbFirma_Click"), [this] {
-                          datensatzZeigen();
-                          return true;
-                      });
+        anzeigen(QStringLiteral("frmPersonal.cmbFirma_Click"));
 }
 
 void frmPersonal::formularLeeren()
@@ -420,6 +412,14 @@ void frmPersonal::datensatzZeigen()
     const QDate sperre = m_datensaetze.datum(QStringLiteral("DatumSperre"));
     m_txtDatumSperre->setText(sperre.isValid() ? sperre.toString(DatumFormat) : QString());
     m_txtBemerkung->setPlainText(text("Bemerkungen"));
+}
+
+void frmPersonal::anzeigen(const QString &funktion)
+{
+    Protokolliert(false, QStringLiteral("Fehler beim Anzeigen des Personalstamms."), funktion, [this] {
+        datensatzZeigen();
+        return true;
+    });
 }
 
 void frmPersonal::blzGewaehlt(int index)
@@ -511,11 +511,7 @@ void frmPersonal::speichern()
     // record buttons go on from there.
     browseOeffnen();
     if (m_datensaetze.finde(QStringLiteral("PersonalID"), id))
-        Protokolliert(false, QStringLiteral("Fehler beim Anzeigen des Personalstamms."),
-                      QStringLiteral("frmPersonal.cmdAusfuehren_Click"), [this] {
-                          datensatzZeigen();
-                          return true;
-                      });
+        anzeigen(QStringLiteral("frmPersonal.cmdAusfuehren_Click"));
 }
 
 void frmPersonal::loeschen()
@@ -541,10 +537,6 @@ void frmPersonal::loeschen()
     formularLeeren();
     browseOeffnen();
     if (m_datensaetze.hatAktuelle())
-        Protokolliert(false, QStringLiteral("Fehler beim Anzeigen des Personalstamms."),
-                      QStringLiteral("frmPersonal.cmdAusfuehren_Click"), [this] {
-                          datensatzZeigen();
-                          return true;
-                      });
+        anzeigen(QStringLiteral("frmPersonal.cmdAusfuehren_Click"));
     Hinweis(QStringLiteral("Personal entfernt!!!"));
 }

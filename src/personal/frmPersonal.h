@@ -54,6 +54,8 @@ private:
     void firmaGewaehlt();
     void browseOeffnen();
     void datensatzZeigen();
+    // datensatzZeigen; a failure is written to the Logbuch under `funktion`.
+    void anzeigen(const QString &funktion);
     void formularLeeren();
     void blzGewaehlt(int index);
     void ausfuehren();
