@@ -7,8 +7,6 @@
 #include <QApplication>
 #include <QLocale>
 #include <QMainWindow>
-#include <QPointer>
-#include <QStatusBar>
 
 int main(int argc, char **argv)
 {
@@ -19,17 +17,13 @@ int main(int argc, char **argv)
     DialogeSetzen(&dialoge);
 
     // Dialogs belong to the main window once it exists; the status text goes
-    // to its status bar.
+    // to the second panel of its status bar.
     StartFenster fenster = StandardStartFenster();
     fenster.hauptfensterErzeugen = [&dialoge, erzeugen = fenster.hauptfensterErzeugen] {
         std::unique_ptr<QMainWindow> haupt = erzeugen();
         dialoge.besitzerSetzen(haupt.get());
-        dialoge.statusZielSetzen([zeiger = QPointer<QMainWindow>(haupt.get())](const QString &text) {
-            if (auto *mdi = qobject_cast<frmMDI *>(zeiger.data()))
-                mdi->StatusTextSetzen(text);   // the second panel
-            else if (zeiger)
-                zeiger->statusBar()->showMessage(text);
-        });
+        if (auto *mdi = qobject_cast<frmMDI *>(haupt.get()))
+            dialoge.statusFeldSetzen(mdi->statusFeld());
         return haupt;
     };
 

@@ -62,6 +62,7 @@ public:
     // goes here.
     void StatusTextSetzen(const QString &text);
     QString statusText() const;
+    QLabel *statusFeld() const { return m_statusText; }
 
     // What happens instead of closing while the end is not confirmed: the
     // exit dialog. Without one, a Yes/No question stands in.
