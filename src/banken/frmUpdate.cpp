@@ -9,6 +9,7 @@
 
 #include <QCloseEvent>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QMdiArea>
 #include <QPointer>
@@ -22,6 +23,9 @@ namespace {
 QPointer<frmUpdate> g_fenster;
 
 const QString Dateiname = QStringLiteral("BLZ.csv");
+
+// Shortest time between two redraws of the progress bar while importing.
+constexpr int AnzeigeMs = 40;
 
 } // namespace
 
@@ -132,11 +136,22 @@ void frmUpdate::einlesen()
     if (pfad.isEmpty())
         return;
     Dialoge().sanduhr(true);
-    const BlzImportErgebnis ergebnis = BLZImportieren(pfad, [this](int zeile, int bis) {
+    // The bar repaints at once on every new value; redrawn for each of some
+    // 20,000 banks it took many times longer than the import itself. So it
+    // moves at most every AnzeigeMs and ends on the last line stored.
+    QElapsedTimer seitAnzeige;
+    int letzteZeile = 0;
+    const BlzImportErgebnis ergebnis = BLZImportieren(pfad, [&](int zeile, int bis) {
         if (m_pBar->maximum() != bis)
             m_pBar->setRange(1, bis);
+        letzteZeile = zeile;
+        if (seitAnzeige.isValid() && seitAnzeige.elapsed() < AnzeigeMs)
+            return;
         m_pBar->setValue(zeile);
+        seitAnzeige.start();
     });
+    if (letzteZeile > 0)
+        m_pBar->setValue(letzteZeile);
     Dialoge().sanduhr(false);
     if (ergebnis.ok) {
         Hinweis(QStringLiteral("Bankleitzahlen erfolgreich installiert!"));
