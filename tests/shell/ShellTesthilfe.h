@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Abfrage.h"
+#include "Bedienung.h"
 #include "Datenbank.h"
 #include "Meldungen.h"
 #include "SkriptDialoge.h"
@@ -31,10 +32,7 @@ inline QList<QVariantMap> logbuchSeit(qint64 nachId)
 
 inline qint64 letzteLogbuchId()
 {
-    Datenbank db = DatenbankOeffnen();
-    Abfrage a(db, QStringLiteral("SELECT coalesce(max(LogbuchID), 0) AS id FROM Logbuch"));
-    a.naechste();
-    return a.zahl(QStringLiteral("id"));
+    return dbZahl(QStringLiteral("SELECT coalesce(max(LogbuchID), 0) FROM Logbuch"));
 }
 
 // The control of that object name in `fenster`; a missing one ends the test

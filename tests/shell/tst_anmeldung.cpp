@@ -52,10 +52,7 @@ void einstellungenLeeren()
 
 int loginZeilen()
 {
-    Datenbank db = DatenbankOeffnen();
-    Abfrage a(db, QStringLiteral("SELECT count(*) AS n FROM AnwenderLogin"));
-    a.naechste();
-    return int(a.zahl(QStringLiteral("n")));
+    return int(dbZahl(QStringLiteral("SELECT count(*) FROM AnwenderLogin")));
 }
 
 void waehlen(QComboBox *liste, const QString &name)

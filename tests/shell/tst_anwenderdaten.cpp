@@ -17,18 +17,7 @@ namespace {
 
 QVariantMap anwenderZeile(const QString &name)
 {
-    Datenbank db = DatenbankOeffnen();
-    Abfrage a(db, QStringLiteral("SELECT * FROM Anwender WHERE Anwender = :n"));
-    a.binde(QStringLiteral("n"), name);
-    return a.naechste() ? a.zeile() : QVariantMap();
-}
-
-int anzahl(const QString &sql)
-{
-    Datenbank db = DatenbankOeffnen();
-    Abfrage a(db, sql);
-    a.naechste();
-    return int(a.zahl(a.spalten().first()));
+    return dbZeile(QStringLiteral("SELECT * FROM Anwender WHERE Anwender = :n"), {{QStringLiteral("n"), name}});
 }
 
 QList<QVariantMap> logins()
@@ -216,7 +205,7 @@ private slots:
         // The same user in other letters is changed, not added.
         ModStart::AktuellerAnwender = QStringLiteral("Chefin");
         QVERIFY(AnwenderSpeichern(QStringLiteral("MÜLLER"), QStringLiteral("Winter25"), true, tag2));
-        QCOMPARE(anzahl(QStringLiteral("SELECT count(*) FROM Anwender WHERE Anwender = 'müller'")), 1);
+        QCOMPARE(dbZahl(QStringLiteral("SELECT count(*) FROM Anwender WHERE Anwender = 'müller'")), 1);
         z = anwenderZeile(QStringLiteral("müller"));
         QCOMPARE(z.value(QStringLiteral("Anwender")).toString(), QStringLiteral("Müller"));
         QCOMPARE(z.value(QStringLiteral("AdminRechte")).toInt(), 1);
@@ -247,7 +236,7 @@ private slots:
 
         QCOMPARE(anwenderZeile(name).isEmpty(), geloescht);
         // Only that user goes.
-        QCOMPARE(anzahl(QStringLiteral("SELECT count(*) FROM Anwender")), geloescht ? 1 : 2);
+        QCOMPARE(dbZahl(QStringLiteral("SELECT count(*) FROM Anwender")), geloescht ? 1 : 2);
     }
 };
 

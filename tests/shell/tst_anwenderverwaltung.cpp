@@ -39,10 +39,9 @@ struct Rahmen
 
 QString passwortVon(const QString &name)
 {
-    Datenbank db = DatenbankOeffnen();
-    Abfrage a(db, QStringLiteral("SELECT Passwort FROM Anwender WHERE Anwender = :n"));
-    a.binde(QStringLiteral("n"), name);
-    return a.naechste() ? a.text(QStringLiteral("Passwort")) : QString();
+    return dbZeile(QStringLiteral("SELECT Passwort FROM Anwender WHERE Anwender = :n"), {{QStringLiteral("n"), name}})
+        .value(QStringLiteral("Passwort"))
+        .toString();
 }
 
 } // namespace
