@@ -21,17 +21,7 @@ QString GlaeubigerIdPruefziffern(const QString &land, const QString &nationaleKe
     if (land.size() != 2 || !grossbuchstabe(land[0]) || !grossbuchstabe(land[1])
         || !alphanumerisch(nationaleKennung))
         return {};
-    QString ziffern;
-    for (const QChar c : nationaleKennung + land + QStringLiteral("00")) {
-        if (grossbuchstabe(c))
-            ziffern += QString::number(c.unicode() - 'A' + 10);
-        else
-            ziffern += c;
-    }
-    const qint64 rest = ModuloDezimal(ziffern, 97);
-    if (rest < 0)
-        return {};
-    return QStringLiteral("%1").arg(98 - rest, 2, 10, QLatin1Char('0'));
+    return Pruefziffern97(nationaleKennung, land);
 }
 
 bool GlaeubigerIdGueltig(const QString &id)

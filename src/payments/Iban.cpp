@@ -63,6 +63,14 @@ qint64 ModuloDezimal(const QString &ziffern, qint64 divisor)
     return rest;
 }
 
+QString Pruefziffern97(const QString &kennung, const QString &land)
+{
+    const qint64 rest = ModuloDezimal(alsZiffern(kennung + land + QStringLiteral("00")), 97);
+    if (rest < 0)
+        return {};
+    return QStringLiteral("%1").arg(98 - rest, 2, 10, QLatin1Char('0'));
+}
+
 QString IBANBerechnen(const QString &Land, const QString &BLZ, const QString &Konto, int BLZLaenge, int KontoLaenge)
 {
     const QString land = Land.isEmpty() ? QStringLiteral("DE") : Land;
@@ -72,10 +80,10 @@ QString IBANBerechnen(const QString &Land, const QString &BLZ, const QString &Ko
         return {};
     const QString bban = QString(BLZLaenge - BLZ.size(), QLatin1Char('0')) + BLZ
                          + QString(KontoLaenge - Konto.size(), QLatin1Char('0')) + Konto;
-    const qint64 rest = ModuloDezimal(alsZiffern(bban + land + QStringLiteral("00")), 97);
-    if (rest < 0)
+    const QString pruefziffern = Pruefziffern97(bban, land);
+    if (pruefziffern.isEmpty())
         return {};
-    return land + QStringLiteral("%1").arg(98 - rest, 2, 10, QLatin1Char('0')) + bban;
+    return land + pruefziffern + bban;
 }
 
 QString IbanNormalisiert(const QString &iban)

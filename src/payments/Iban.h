@@ -11,6 +11,12 @@
 // −1 when the divisor is 0 or `ziffern` holds anything but digits.
 qint64 ModuloDezimal(const QString &ziffern, qint64 divisor);
 
+// The two check digits ISO 7064 MOD 97-10 gives `kennung` for `land`, as
+// IBANs and SEPA creditor identifiers carry them after the country: 98 minus
+// the remainder of kennung + land + "00" (letters counted as 10–35) divided
+// by 97. Empty when either holds anything but capital letters and digits.
+QString Pruefziffern97(const QString &kennung, const QString &land);
+
 // The IBAN for country, bank code and account, each padded with leading zeros
 // to its width. An empty country means "DE". A bank code or account longer
 // than its width, or holding other characters than digits, or a country that
