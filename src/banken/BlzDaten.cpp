@@ -3,9 +3,7 @@
 #include "Abfrage.h"
 #include "Datenbank.h"
 #include "Datensatzliste.h"
-#include "ModStart.h"
-
-#include <QDateTime>
+#include "Satzstempel.h"
 
 namespace BlzDaten {
 
@@ -18,9 +16,8 @@ void bankBinden(Abfrage &a, const Bank &bank)
         .binde(QStringLiteral("prmPlz"), bank.plz)
         .binde(QStringLiteral("prmOrt"), bank.ort)
         .binde(QStringLiteral("prmBIC"), bank.bic)
-        .binde(QStringLiteral("prmPAN"), bank.pan)
-        .binde(QStringLiteral("prmJetzt"), QDateTime::currentDateTime())
-        .binde(QStringLiteral("prmAnwender"), ModStart::AktuellerAnwender);
+        .binde(QStringLiteral("prmPAN"), bank.pan);
+    StempelBinden(a);
 }
 
 } // namespace
@@ -49,8 +46,7 @@ void Aendern(qint64 zeilenId, const Bank &bank)
                                  "DatumAenderung = :prmJetzt WHERE rowid = :prmZeilenID"));
     bankBinden(a, bank);
     a.binde(QStringLiteral("prmZeilenID"), zeilenId);
-    if (a.ausfuehren() == 0)
-        throw DbFehler(Fehlernummer::KeinAktuellerDatensatz, QStringLiteral("Kein aktueller Datensatz."));
+    AktuellenSatzAusfuehren(a);
 }
 
 } // namespace BlzDaten

@@ -4,10 +4,9 @@
 #include "Betrag.h"
 #include "Datenbank.h"
 #include "Datensatzliste.h"
-#include "ModStart.h"
 #include "Nummernkreis.h"
+#include "Satzstempel.h"
 
-#include <QDateTime>
 #include <QStringList>
 
 #include <algorithm>
@@ -24,9 +23,7 @@ Abfrage &werteBinden(Abfrage &a, const Stammtabelle &t, const QVariantList &wert
     Q_ASSERT(werte.size() == t.spalten.size());
     for (int i = 0; i < t.spalten.size(); ++i)
         a.binde(parameter(t.spalten[i].name), werte.value(i));
-    a.binde(QStringLiteral("prmJetzt"), QDateTime::currentDateTime())
-        .binde(QStringLiteral("prmAnwender"), ModStart::AktuellerAnwender);
-    return a;
+    return StempelBinden(a);
 }
 
 } // namespace
@@ -66,8 +63,7 @@ void Aendern(const Stammtabelle &t, int id, const QVariantList &werte)
     Abfrage a(db, QStringLiteral("UPDATE %1 SET %2 WHERE %3 = :prmSchluessel")
                       .arg(t.tabelle, zuweisungen.join(QStringLiteral(", ")), t.schluessel));
     werteBinden(a, t, werte).binde(QStringLiteral("prmSchluessel"), id);
-    if (a.ausfuehren() == 0)
-        throw DbFehler(Fehlernummer::KeinAktuellerDatensatz, QStringLiteral("Kein aktueller Datensatz."));
+    AktuellenSatzAusfuehren(a);
 }
 
 void Loeschen(const Stammtabelle &t, int id)

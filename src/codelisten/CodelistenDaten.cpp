@@ -3,11 +3,9 @@
 #include "Abfrage.h"
 #include "Datenbank.h"
 #include "Datensatzliste.h"
-#include "ModStart.h"
 #include "Nachschlagen.h"
 #include "Nummernkreis.h"
-
-#include <QDateTime>
+#include "Satzstempel.h"
 
 namespace CodelistenDaten {
 
@@ -70,9 +68,8 @@ int Hinzufuegen(const Codeliste &liste, const QStringList &texte)
     Abfrage a(db, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                       .arg(bezeichner(liste.tabelle), spalten.join(QStringLiteral(", ")),
                            werte.join(QStringLiteral(", "))));
-    a.binde(QStringLiteral("prmID"), id)
-        .binde(QStringLiteral("prmJetzt"), QDateTime::currentDateTime())
-        .binde(QStringLiteral("prmAnwender"), ModStart::AktuellerAnwender);
+    a.binde(QStringLiteral("prmID"), id);
+    StempelBinden(a);
     feldwerteBinden(a, liste, texte);
     a.ausfuehren();
     return id;
@@ -89,12 +86,10 @@ void Aendern(const Codeliste &liste, const QVariant &schluessel, const QStringLi
     Abfrage a(db, QStringLiteral("UPDATE %1 SET %2 WHERE %3 = :prmID")
                       .arg(bezeichner(liste.tabelle), zuweisungen.join(QStringLiteral(", ")),
                            bezeichner(liste.schluessel().spalte)));
-    a.binde(QStringLiteral("prmID"), schluessel)
-        .binde(QStringLiteral("prmJetzt"), QDateTime::currentDateTime())
-        .binde(QStringLiteral("prmAnwender"), ModStart::AktuellerAnwender);
+    a.binde(QStringLiteral("prmID"), schluessel);
+    StempelBinden(a);
     feldwerteBinden(a, liste, texte);
-    if (a.ausfuehren() == 0)
-        throw DbFehler(Fehlernummer::KeinAktuellerDatensatz, QStringLiteral("Kein aktueller Datensatz."));
+    AktuellenSatzAusfuehren(a);
 }
 
 void Loeschen(const Codeliste &liste, const QVariant &schluessel)

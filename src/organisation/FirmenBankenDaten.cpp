@@ -3,9 +3,7 @@
 #include "Abfrage.h"
 #include "Datenbank.h"
 #include "Datensatzliste.h"
-#include "ModStart.h"
-
-#include <QDateTime>
+#include "Satzstempel.h"
 
 namespace FirmenBankenDaten {
 
@@ -19,14 +17,8 @@ void spaltenBinden(Abfrage &a, const FirmenBankkonto &k)
         .binde(QStringLiteral("prmBIC"), k.bic)
         .binde(QStringLiteral("prmKonto"), k.konto)
         .binde(QStringLiteral("prmKontoinhaber"), k.kontoinhaber)
-        .binde(QStringLiteral("prmIBAN"), k.iban)
-        .binde(QStringLiteral("prmJetzt"), QDateTime::currentDateTime())
-        .binde(QStringLiteral("prmAnwender"), ModStart::AktuellerAnwender);
-}
-
-void keinAktueller()
-{
-    throw DbFehler(Fehlernummer::KeinAktuellerDatensatz, QStringLiteral("Kein aktueller Datensatz."));
+        .binde(QStringLiteral("prmIBAN"), k.iban);
+    StempelBinden(a);
 }
 
 } // namespace
@@ -60,8 +52,7 @@ void Aendern(int firmenBankId, const FirmenBankkonto &konto)
         "DatumAenderung = :prmJetzt, AenderungsAnwender = :prmAnwender WHERE FirmenBankID = :prmFirmenBankID"));
     a.binde(QStringLiteral("prmFirmenBankID"), firmenBankId);
     spaltenBinden(a, konto);
-    if (a.ausfuehren() == 0)
-        keinAktueller();
+    AktuellenSatzAusfuehren(a);
 }
 
 void Loeschen(int firmenBankId)
@@ -69,8 +60,7 @@ void Loeschen(int firmenBankId)
     Datenbank db = DatenbankOeffnen();
     Abfrage a(db, QStringLiteral("DELETE FROM FirmenstammBanken WHERE FirmenBankID = :prmFirmenBankID"));
     a.binde(QStringLiteral("prmFirmenBankID"), firmenBankId);
-    if (a.ausfuehren() == 0)
-        keinAktueller();
+    AktuellenSatzAusfuehren(a);
 }
 
 } // namespace FirmenBankenDaten

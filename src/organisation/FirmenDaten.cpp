@@ -3,10 +3,9 @@
 #include "Abfrage.h"
 #include "Datenbank.h"
 #include "Datensatzliste.h"
-#include "ModStart.h"
 #include "Nummernkreis.h"
+#include "Satzstempel.h"
 
-#include <QDateTime>
 #include <QLocale>
 #include <QVariant>
 
@@ -40,9 +39,8 @@ void spaltenBinden(Abfrage &a, const Firma &f)
         .binde(QStringLiteral("prmSperreJN"), f.sperre)
         .binde(QStringLiteral("prmDatumSperre"), f.datumSperre.isValid() ? QVariant(f.datumSperre) : QVariant())
         .binde(QStringLiteral("prmBemerkungen"), f.bemerkungen)
-        .binde(QStringLiteral("prmLogo"), nullWennLeer(f.logo))
-        .binde(QStringLiteral("prmJetzt"), QDateTime::currentDateTime())
-        .binde(QStringLiteral("prmAnwender"), ModStart::AktuellerAnwender);
+        .binde(QStringLiteral("prmLogo"), nullWennLeer(f.logo));
+    StempelBinden(a);
 }
 
 } // namespace
@@ -79,8 +77,7 @@ void Aendern(int firmenId, const Firma &firma)
         "DatumAenderung = :prmJetzt, AenderungsAnwender = :prmAnwender WHERE FirmenID = :prmFirmenID"));
     a.binde(QStringLiteral("prmFirmenID"), firmenId);
     spaltenBinden(a, firma);
-    if (a.ausfuehren() == 0)
-        throw DbFehler(Fehlernummer::KeinAktuellerDatensatz, QStringLiteral("Kein aktueller Datensatz."));
+    AktuellenSatzAusfuehren(a);
 }
 
 QList<FirmenKonto> Konten(int firmenId)

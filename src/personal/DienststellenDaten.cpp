@@ -3,10 +3,8 @@
 #include "Abfrage.h"
 #include "Datenbank.h"
 #include "Datensatzliste.h"
-#include "ModStart.h"
 #include "Nummernkreis.h"
-
-#include <QDateTime>
+#include "Satzstempel.h"
 
 namespace DienststellenDaten {
 
@@ -24,15 +22,8 @@ void werteBinden(Abfrage &a, const Dienststelle &d)
         .binde(QStringLiteral("prmTelefon1"), d.telefon1)
         .binde(QStringLiteral("prmTelefax1"), d.telefax1)
         .binde(QStringLiteral("prmEmail"), d.email)
-        .binde(QStringLiteral("prmInternet"), d.internet)
-        .binde(QStringLiteral("prmJetzt"), QDateTime::currentDateTime())
-        .binde(QStringLiteral("prmAnwender"), ModStart::AktuellerAnwender);
-}
-
-void keinAktueller(int geaendert)
-{
-    if (geaendert == 0)
-        throw DbFehler(Fehlernummer::KeinAktuellerDatensatz, QStringLiteral("Kein aktueller Datensatz."));
+        .binde(QStringLiteral("prmInternet"), d.internet);
+    StempelBinden(a);
 }
 
 } // namespace
@@ -68,7 +59,7 @@ void Aendern(int dienststelleId, const Dienststelle &d)
                       "WHERE DienststelleID = :prmDienststelleID"));
     werteBinden(a, d);
     a.binde(QStringLiteral("prmDienststelleID"), dienststelleId);
-    keinAktueller(a.ausfuehren());
+    AktuellenSatzAusfuehren(a);
 }
 
 void Loeschen(int dienststelleId)
@@ -76,7 +67,7 @@ void Loeschen(int dienststelleId)
     Datenbank db = DatenbankOeffnen();
     Abfrage a(db, QStringLiteral("DELETE FROM Dienststellen WHERE DienststelleID = :prmDienststelleID"));
     a.binde(QStringLiteral("prmDienststelleID"), dienststelleId);
-    keinAktueller(a.ausfuehren());
+    AktuellenSatzAusfuehren(a);
 }
 
 } // namespace DienststellenDaten

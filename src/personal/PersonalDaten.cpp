@@ -3,10 +3,9 @@
 #include "Abfrage.h"
 #include "Datenbank.h"
 #include "Datensatzliste.h"
-#include "ModStart.h"
 #include "Nummernkreis.h"
+#include "Satzstempel.h"
 
-#include <QDateTime>
 #include <QLocale>
 #include <QRegularExpression>
 
@@ -49,9 +48,8 @@ void werteBinden(Abfrage &a, const Personal &p)
         .binde(QStringLiteral("prmProvJN"), p.provJN)
         .binde(QStringLiteral("prmProvSatz"), p.provSatz)
         .binde(QStringLiteral("prmBankname"), BanknameWert(p.bankname))
-        .binde(QStringLiteral("prmFirmenID"), p.firmenId)
-        .binde(QStringLiteral("prmJetzt"), QDateTime::currentDateTime())
-        .binde(QStringLiteral("prmAnwender"), ModStart::AktuellerAnwender);
+        .binde(QStringLiteral("prmFirmenID"), p.firmenId);
+    StempelBinden(a);
 }
 
 // The columns joined as `muster` gives each ("%S" stands for the name).
@@ -61,12 +59,6 @@ QString liste(const QString &muster)
     for (const QString &s : Spalten)
         teile << QString(muster).replace(QLatin1String("%S"), s);
     return teile.join(QStringLiteral(", "));
-}
-
-void keinAktueller(int geaendert)
-{
-    if (geaendert == 0)
-        throw DbFehler(Fehlernummer::KeinAktuellerDatensatz, QStringLiteral("Kein aktueller Datensatz."));
 }
 
 } // namespace
@@ -102,7 +94,7 @@ void Aendern(int personalId, const Personal &p)
     Abfrage a(db, sql);
     werteBinden(a, p);
     a.binde(QStringLiteral("prmPersonalID"), personalId);
-    keinAktueller(a.ausfuehren());
+    AktuellenSatzAusfuehren(a);
 }
 
 void Loeschen(int firmenId, int personalId)
@@ -111,7 +103,7 @@ void Loeschen(int firmenId, int personalId)
     Abfrage a(db, QStringLiteral("DELETE FROM PersonalstammExtern WHERE FirmenID = :prmFirmenID "
                                  "AND PersonalID = :prmPersonalID"));
     a.binde(QStringLiteral("prmFirmenID"), firmenId).binde(QStringLiteral("prmPersonalID"), personalId);
-    keinAktueller(a.ausfuehren());
+    AktuellenSatzAusfuehren(a);
 }
 
 std::optional<double> ProvSatzLesen(const QString &text)

@@ -3,10 +3,8 @@
 #include "Abfrage.h"
 #include "Datenbank.h"
 #include "Datensatzliste.h"
-#include "ModStart.h"
+#include "Satzstempel.h"
 #include "Transaktion.h"
-
-#include <QDateTime>
 
 namespace PLZDaten {
 
@@ -20,9 +18,8 @@ void bindeFelder(Abfrage &a, const Felder &felder)
     a.binde(QStringLiteral("prmPLZ"), felder.plz)
         .binde(QStringLiteral("prmOrt"), felder.ort)
         .binde(QStringLiteral("prmVorwahl"), felder.vorwahl)
-        .binde(QStringLiteral("prmLanderID"), Deutschland)
-        .binde(QStringLiteral("prmJetzt"), QDateTime::currentDateTime())
-        .binde(QStringLiteral("prmAnwender"), ModStart::AktuellerAnwender);
+        .binde(QStringLiteral("prmLanderID"), Deutschland);
+    StempelBinden(a);
 }
 
 } // namespace
@@ -65,8 +62,7 @@ void Aendern(qint64 plzId, const Felder &felder)
                                  "AenderungsAnwender = :prmAnwender WHERE PLZID = :prmPLZID"));
     bindeFelder(a, felder);
     a.binde(QStringLiteral("prmPLZID"), plzId);
-    if (a.ausfuehren() == 0)
-        throw DbFehler(Fehlernummer::KeinAktuellerDatensatz, QStringLiteral("Kein aktueller Datensatz."));
+    AktuellenSatzAusfuehren(a);
     t.commit();
 }
 
