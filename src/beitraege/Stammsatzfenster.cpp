@@ -5,6 +5,7 @@
 #include "Formular.h"
 #include "Funktionsleiste.h"
 #include "Funktionsliste.h"
+#include "Loeschversuch.h"
 #include "Logbuch.h"
 #include "Meldungen.h"
 #include "Navigation.h"
@@ -274,18 +275,10 @@ void Stammsatzfenster::loeschen()
         return;
     if (!JaNeinFrage(QStringLiteral("Datensatz aus dem System wirklich entfernen?")))
         return;
-    try {
-        Stammdaten::Loeschen(*m_beschreibung.tabelle, int(m_datensaetze.zahl(schluessel)));
-    } catch (const DbFehler &e) {
-        if (e.nummer() == Fehlernummer::VerweisVorhanden)
-            Fehlermeldung(m_beschreibung.verwendet);
-        else
-            speicherfehlerProtokollieren(e);
+    if (!LoeschenVersuchen([&] { Stammdaten::Loeschen(*m_beschreibung.tabelle, int(m_datensaetze.zahl(schluessel))); },
+                           m_beschreibung.verwendet,
+                           [this](const std::exception &e) { speicherfehlerProtokollieren(e); }))
         return;
-    } catch (const std::exception &e) {
-        speicherfehlerProtokollieren(e);
-        return;
-    }
     Hinweis(QStringLiteral("Daten wurden aus dem System entfernt!"));
     felderLeeren();
     Protokolliert(false, m_beschreibung.ladefehler, m_beschreibung.name + QStringLiteral(".Loeschen"), [this] {

@@ -6,6 +6,7 @@
 #include "Formular.h"
 #include "Funktionsleiste.h"
 #include "Funktionsliste.h"
+#include "Loeschversuch.h"
 #include "Logbuch.h"
 #include "Meldungen.h"
 #include "Navigation.h"
@@ -377,18 +378,9 @@ void frmCodeliste::loeschen()
         speicherfehler(DbFehler(Fehlernummer::KeinAktuellerDatensatz, QStringLiteral("Kein aktueller Datensatz.")));
         return;
     }
-    try {
-        CodelistenDaten::Loeschen(m_liste, m_datensaetze.wert(m_liste.schluessel().spalte));
-    } catch (const DbFehler &e) {
-        if (e.nummer() == Fehlernummer::VerweisVorhanden)
-            Fehlermeldung(m_liste.meldungVerwendet);
-        else
-            speicherfehler(e);
+    if (!LoeschenVersuchen([&] { CodelistenDaten::Loeschen(m_liste, m_datensaetze.wert(m_liste.schluessel().spalte)); },
+                           m_liste.meldungVerwendet, [this](const std::exception &e) { speicherfehler(e); }))
         return;
-    } catch (const std::exception &e) {
-        speicherfehler(e);
-        return;
-    }
     Hinweis(m_liste.meldungGeloescht);
     if (m_liste.nachLoeschenLeeren)
         felderLeeren(true);

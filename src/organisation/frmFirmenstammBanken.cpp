@@ -8,6 +8,7 @@
 #include "Funktionsleiste.h"
 #include "Funktionsliste.h"
 #include "IbanKnopf.h"
+#include "Loeschversuch.h"
 #include "Logbuch.h"
 #include "Meldungen.h"
 #include "Pflichtfelder.h"
@@ -277,6 +278,12 @@ bool frmFirmenstammBanken::pflichtfelderFehlen()
 
 void frmFirmenstammBanken::speicherfehler(const std::exception &fehler)
 {
+    // The account was deleted meanwhile, at this or another workstation.
+    const auto *dbFehler = dynamic_cast<const DbFehler *>(&fehler);
+    if (dbFehler && dbFehler->nummer() == Fehlernummer::KeinAktuellerDatensatz) {
+        Fehlermeldung(QStringLiteral("Bitte pflegen Sie Ihre Stammdaten!"));
+        return;
+    }
     FehlerProtokollieren(fehler, QStringLiteral("Fehler beim Speichern des Bankkontos."),
                          QStringLiteral("frmFirmenstammBanken.cmdAusfuehren_Click"));
 }
@@ -321,12 +328,6 @@ void frmFirmenstammBanken::bearbeiten()
     const int id = int(m_datensaetze.zahl(QStringLiteral("FirmenBankID")));
     try {
         FirmenBankenDaten::Aendern(id, eingabe());
-    } catch (const DbFehler &e) {
-        if (e.nummer() == Fehlernummer::KeinAktuellerDatensatz)
-            Fehlermeldung(QStringLiteral("Bitte pflegen Sie Ihre Stammdaten!"));
-        else
-            speicherfehler(e);
-        return;
     } catch (const std::exception &e) {
         speicherfehler(e);
         return;
@@ -343,20 +344,10 @@ void frmFirmenstammBanken::loeschen()
     }
     if (!JaNeinFrage(QStringLiteral("Datensatz wirklich aus dem System entfernen?")))
         return;
-    try {
-        FirmenBankenDaten::Loeschen(int(m_datensaetze.zahl(QStringLiteral("FirmenBankID"))));
-    } catch (const DbFehler &e) {
-        if (e.nummer() == Fehlernummer::VerweisVorhanden)
-            Fehlermeldung(QStringLiteral("Der Datensatz kann nicht gelöscht werden, da diese Bank bereits verwendet wird!"));
-        else if (e.nummer() == Fehlernummer::KeinAktuellerDatensatz)
-            Fehlermeldung(QStringLiteral("Bitte pflegen Sie Ihre Stammdaten!"));
-        else
-            speicherfehler(e);
+    if (!LoeschenVersuchen([&] { FirmenBankenDaten::Loeschen(int(m_datensaetze.zahl(QStringLiteral("FirmenBankID")))); },
+                           QStringLiteral("Der Datensatz kann nicht gelöscht werden, da diese Bank bereits verwendet wird!"),
+                           [this](const std::exception &e) { speicherfehler(e); }))
         return;
-    } catch (const std::exception &e) {
-        speicherfehler(e);
-        return;
-    }
     neuLesen(0);
     felderLeeren();
     if (m_datensaetze.hatAktuelle())

@@ -58,6 +58,8 @@ private:
     void bearbeiten();
     void loeschen();
     void neuLesen(int firmenBankId);
+    // An account gone meanwhile (3021) asks the user to maintain the data;
+    // any other failure is logged.
     void speicherfehler(const std::exception &fehler);
 
     int m_firmenId = 0;

@@ -7,6 +7,7 @@
 #include "Formular.h"
 #include "Funktionsleiste.h"
 #include "Funktionsliste.h"
+#include "Loeschversuch.h"
 #include "Logbuch.h"
 #include "Meldungen.h"
 #include "Nachschlagen.h"
@@ -301,19 +302,11 @@ void frmDienststellen::loeschen()
 {
     if (!JaNeinFrage(QStringLiteral("Datensatz aus dem System wirklich entfernen?")))
         return;
-    try {
-        DienststellenDaten::Loeschen(int(m_datensaetze.zahl(QStringLiteral("DienststelleID"))));
-    } catch (const DbFehler &e) {
-        if (e.nummer() == Fehlernummer::VerweisVorhanden)
-            Fehlermeldung(QStringLiteral("Die Dienststelle kann nicht gelöscht werden, da ihr noch Mitglieder "
-                                         "zugeordnet sind!"));
-        else
-            speicherfehler(e);
+    if (!LoeschenVersuchen([&] { DienststellenDaten::Loeschen(int(m_datensaetze.zahl(QStringLiteral("DienststelleID")))); },
+                           QStringLiteral("Die Dienststelle kann nicht gelöscht werden, da ihr noch Mitglieder "
+                                          "zugeordnet sind!"),
+                           [this](const std::exception &e) { speicherfehler(e); }))
         return;
-    } catch (const std::exception &e) {
-        speicherfehler(e);
-        return;
-    }
     Hinweis(QStringLiteral("Daten wurden aus dem System entfernt!"));
     felderLeeren();
     // The deleted row is gone and no other takes its place on screen: until

@@ -10,6 +10,7 @@
 #include "IbanKnopf.h"
 #include "Karte.h"
 #include "ListenFueller.h"
+#include "Loeschversuch.h"
 #include "Logbuch.h"
 #include "Meldungen.h"
 #include "Nachschlagen.h"
@@ -520,20 +521,13 @@ void frmPersonal::loeschen()
                              QStringLiteral("keine Möglichkeit mehr, die von dieser Person geworbenen Mitglieder"),
                              QStringLiteral("auszuwerten")})))
         return;
-    try {
-        PersonalDaten::Loeschen(gewaehlteFirma(), m_txt[0]->text().toInt());
-    } catch (const DbFehler &e) {
-        if (e.nummer() == Fehlernummer::VerweisVorhanden)
-            Fehlermeldung(QStringLiteral("Die Person kann nicht entfernt werden, da noch Daten auf sie verweisen!"));
-        else
-            FehlerProtokollieren(e, QStringLiteral("Fehler beim Löschen aus dem Personalstamm."),
-                                 QStringLiteral("frmPersonal.cmdAusfuehren_Click"));
+    if (!LoeschenVersuchen([&] { PersonalDaten::Loeschen(gewaehlteFirma(), m_txt[0]->text().toInt()); },
+                           QStringLiteral("Die Person kann nicht entfernt werden, da noch Daten auf sie verweisen!"),
+                           [](const std::exception &e) {
+                               FehlerProtokollieren(e, QStringLiteral("Fehler beim Löschen aus dem Personalstamm."),
+                                                    QStringLiteral("frmPersonal.cmdAusfuehren_Click"));
+                           }))
         return;
-    } catch (const std::exception &e) {
-        FehlerProtokollieren(e, QStringLiteral("Fehler beim Löschen aus dem Personalstamm."),
-                             QStringLiteral("frmPersonal.cmdAusfuehren_Click"));
-        return;
-    }
     formularLeeren();
     browseOeffnen();
     if (m_datensaetze.hatAktuelle())

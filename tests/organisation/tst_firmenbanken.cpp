@@ -352,6 +352,29 @@ private slots:
         QVERIFY(konten(77).isEmpty());
     }
 
+    // The shown account was deleted meanwhile (at another workstation): the
+    // user is asked to maintain the data, nothing is logged as a failure.
+    void verschwundenesKonto_data() { ohneKontenNurHinzufuegen_data(); }
+    void verschwundenesKonto()
+    {
+        QFETCH(QString, funktion);
+        oeffnen(1);
+        const QVariant id = konten(1).first().value(QStringLiteral("FirmenBankID"));
+        {
+            Datenbank db = DatenbankOeffnen();
+            Abfrage a(db, QStringLiteral("DELETE FROM FirmenstammBanken WHERE FirmenBankID = :id"));
+            a.binde(QStringLiteral("id"), id);
+            QCOMPARE(a.ausfuehren(), 1);
+        }
+        const qint64 protokolliert = dbZahl(QStringLiteral("SELECT COUNT(*) FROM Logbuch"));
+        this->funktion(funktion);
+        m_dialoge->antworten.enqueue(true);
+        ausfuehren();
+        QCOMPARE(m_dialoge->letzterText(), QStringLiteral("Bitte pflegen Sie Ihre Stammdaten!"));
+        QCOMPARE(m_dialoge->meldungen.last().symbol, Meldungen::Symbol::Fehler);
+        QCOMPARE(dbZahl(QStringLiteral("SELECT COUNT(*) FROM Logbuch")), protokolliert);
+    }
+
     void ueberlangeEingaben()
     {
         oeffnen(1);
