@@ -65,16 +65,6 @@ QString pflicht(int anzahl)
 const QString NeueNummer = QStringLiteral("#neu");
 const QString Ungeprueft;   // null: this box is not looked at (or not typed into)
 
-QList<QVariantMap> zeilen(const QString &sql)
-{
-    Datenbank db = DatenbankOeffnen();
-    Abfrage a(db, sql);
-    QList<QVariantMap> ergebnis;
-    while (a.naechste())
-        ergebnis << a.zeile();
-    return ergebnis;
-}
-
 // The colour most of the box is drawn with: its background, whatever text
 // it holds.
 QColor hintergrund(QWidget *box)
@@ -123,7 +113,7 @@ class TstStammsatzfenster : public QObject, public Bedienung
     }
     QList<QVariantMap> tabelle()
     {
-        return zeilen(QStringLiteral("SELECT * FROM %1 ORDER BY %2").arg(m_art->tabelle, m_art->schluessel));
+        return dbZeilen(QStringLiteral("SELECT * FROM %1 ORDER BY %2").arg(m_art->tabelle, m_art->schluessel));
     }
     qint64 bereich()
     {
@@ -301,7 +291,7 @@ void TstStammsatzfenster::szenario()
 
     const QList<QVariantMap> vorher = tabelle();
     const qint64 bereichVorher = bereich();
-    const QList<QVariantMap> mitgliederVorher = zeilen(QStringLiteral("SELECT * FROM Mitgliederstamm ORDER BY MitgliederID"));
+    const QList<QVariantMap> mitgliederVorher = dbZeilen(QStringLiteral("SELECT * FROM Mitgliederstamm ORDER BY MitgliederID"));
     m_dialoge->meldungen.clear();
     m_dialoge->antworten.enqueue(antwort);
 
@@ -343,7 +333,7 @@ void TstStammsatzfenster::szenario()
     } else {
         const qint64 zeile = ergebnis == QStringLiteral("neu") ? neu : id;
         const auto gespeichert =
-            zeilen(QStringLiteral("SELECT * FROM %1 WHERE %2 = %3").arg(m_art->tabelle, m_art->schluessel).arg(zeile));
+            dbZeilen(QStringLiteral("SELECT * FROM %1 WHERE %2 = %3").arg(m_art->tabelle, m_art->schluessel).arg(zeile));
         QCOMPARE(gespeichert.size(), 1);
         for (auto it = werte.cbegin(); it != werte.cend(); ++it)
             QCOMPARE(gespeichert.first().value(it.key()).toString(), it.value().toString());
@@ -357,7 +347,7 @@ void TstStammsatzfenster::szenario()
         nav(1);
         QCOMPARE(txt(0)->text(), QString::number(zeile));
     }
-    QCOMPARE(zeilen(QStringLiteral("SELECT * FROM Mitgliederstamm ORDER BY MitgliederID")), mitgliederVorher);
+    QCOMPARE(dbZeilen(QStringLiteral("SELECT * FROM Mitgliederstamm ORDER BY MitgliederID")), mitgliederVorher);
     QCOMPARE(dbZahl(QStringLiteral("SELECT COUNT(*) FROM Logbuch")), 0);
 }
 

@@ -93,6 +93,18 @@ private:
     QWidget *m_fenster = nullptr;
 };
 
+// Every row of a query, each as a map.
+inline QList<QVariantMap> dbZeilen(const QString &sql, const QVariantMap &parameter = {})
+{
+    Datenbank db = DatenbankOeffnen();
+    Abfrage a(db, sql);
+    a.binde(parameter);
+    QList<QVariantMap> zeilen;
+    while (a.naechste())
+        zeilen << a.zeile();
+    return zeilen;
+}
+
 // One row of the database as a map; empty when there is none.
 inline QVariantMap dbZeile(const QString &sql, const QVariantMap &parameter = {})
 {

@@ -51,13 +51,8 @@ class TstFirmenBanken : public QObject, public Bedienung
 
     static QList<QVariantMap> konten(int firmenId)
     {
-        Datenbank db = DatenbankOeffnen();
-        Abfrage a(db, QStringLiteral("SELECT * FROM FirmenstammBanken WHERE FirmenIDExtern = :id ORDER BY FirmenBankID"));
-        a.binde(QStringLiteral("id"), firmenId);
-        QList<QVariantMap> zeilen;
-        while (a.naechste())
-            zeilen << a.zeile();
-        return zeilen;
+        return dbZeilen(QStringLiteral("SELECT * FROM FirmenstammBanken WHERE FirmenIDExtern = :id ORDER BY FirmenBankID"),
+                        {{QStringLiteral("id"), firmenId}});
     }
 
 private slots:

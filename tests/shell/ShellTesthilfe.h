@@ -21,13 +21,8 @@ namespace ShellTest {
 // The error-log rows added after the row `nachId`, oldest first.
 inline QList<QVariantMap> logbuchSeit(qint64 nachId)
 {
-    Datenbank db = DatenbankOeffnen();
-    Abfrage a(db, QStringLiteral("SELECT * FROM Logbuch WHERE LogbuchID > :id ORDER BY LogbuchID"));
-    a.binde(QStringLiteral("id"), nachId);
-    QList<QVariantMap> zeilen;
-    while (a.naechste())
-        zeilen << a.zeile();
-    return zeilen;
+    return dbZeilen(QStringLiteral("SELECT * FROM Logbuch WHERE LogbuchID > :id ORDER BY LogbuchID"),
+                    {{QStringLiteral("id"), nachId}});
 }
 
 inline qint64 letzteLogbuchId()

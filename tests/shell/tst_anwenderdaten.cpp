@@ -22,12 +22,7 @@ QVariantMap anwenderZeile(const QString &name)
 
 QList<QVariantMap> logins()
 {
-    Datenbank db = DatenbankOeffnen();
-    Abfrage a(db, QStringLiteral("SELECT * FROM AnwenderLogin ORDER BY AnwenderLoginID"));
-    QList<QVariantMap> zeilen;
-    while (a.naechste())
-        zeilen << a.zeile();
-    return zeilen;
+    return dbZeilen(QStringLiteral("SELECT * FROM AnwenderLogin ORDER BY AnwenderLoginID"));
 }
 
 } // namespace
