@@ -9,66 +9,66 @@
 
 CREATE TABLE Anreden (
     AnredeID            INTEGER PRIMARY KEY,               -- range "Anrede"
-    Anrede              TEXT COLLATE NOCASE,
+    Anrede              TEXT COLLATE DEUTSCH,
     DatumAnlage         DATUMZEIT,
-    Anwender            TEXT COLLATE NOCASE,
+    Anwender            TEXT COLLATE DEUTSCH,
     DatumAenderung      DATUMZEIT,
-    AenderungsAnwender  TEXT COLLATE NOCASE
+    AenderungsAnwender  TEXT COLLATE DEUTSCH
 );
 
 CREATE TABLE Berufe (
     BerufID             INTEGER PRIMARY KEY,               -- range "Berufe"
-    Berufsbezeichnung   TEXT COLLATE NOCASE,
+    Berufsbezeichnung   TEXT COLLATE DEUTSCH,
     DatumAnlage         DATUMZEIT,
-    Anwender            TEXT COLLATE NOCASE,
+    Anwender            TEXT COLLATE DEUTSCH,
     DatumAenderung      DATUMZEIT,
-    AenderungsAnwender  TEXT COLLATE NOCASE
+    AenderungsAnwender  TEXT COLLATE DEUTSCH
 );
 
 CREATE TABLE Branchen (
     BranchenID          INTEGER PRIMARY KEY,               -- range "Branche"
-    Bezeichnung         TEXT COLLATE NOCASE,
+    Bezeichnung         TEXT COLLATE DEUTSCH,
     DatumAnlage         DATUMZEIT,
-    Anwender            TEXT COLLATE NOCASE,
+    Anwender            TEXT COLLATE DEUTSCH,
     DatumAenderung      DATUMZEIT,
-    AenderungsAnwender  TEXT COLLATE NOCASE
+    AenderungsAnwender  TEXT COLLATE DEUTSCH
 );
 
 CREATE TABLE Beschaeftigungsverhaeltnisse (
     BeschaeftigungsverhaeltnisID INTEGER PRIMARY KEY,      -- range "Besch"
-    Beschaeftigungsverhaeltnis   TEXT COLLATE NOCASE,
+    Beschaeftigungsverhaeltnis   TEXT COLLATE DEUTSCH,
     DatumAnlage         DATUMZEIT,
-    Anwender            TEXT COLLATE NOCASE,
+    Anwender            TEXT COLLATE DEUTSCH,
     DatumAenderung      DATUMZEIT,
-    AenderungsAnwender  TEXT COLLATE NOCASE
+    AenderungsAnwender  TEXT COLLATE DEUTSCH
 );
 
 CREATE TABLE Verteiler (
     VerteilerID         INTEGER PRIMARY KEY,               -- range "Vert"
-    Verteiler           TEXT COLLATE NOCASE,
+    Verteiler           TEXT COLLATE DEUTSCH,
     DatumAnlage         DATUMZEIT,
-    Anwender            TEXT COLLATE NOCASE,
+    Anwender            TEXT COLLATE DEUTSCH,
     DatumAenderung      DATUMZEIT,
-    AenderungsAnwender  TEXT COLLATE NOCASE
+    AenderungsAnwender  TEXT COLLATE DEUTSCH
 );
 
 CREATE TABLE Dokumententypen (
     DokumententypID     INTEGER PRIMARY KEY,               -- range "DokuTyp"
-    Dokumententyp       TEXT COLLATE NOCASE,
+    Dokumententyp       TEXT COLLATE DEUTSCH,
     DatumAnlage         DATUMZEIT,
-    Anwender            TEXT COLLATE NOCASE,
+    Anwender            TEXT COLLATE DEUTSCH,
     DatumAenderung      DATUMZEIT,
-    AenderungsAnwender  TEXT COLLATE NOCASE
+    AenderungsAnwender  TEXT COLLATE DEUTSCH
 );
 
 CREATE TABLE Planungstypen (
     PlanungsTypID       INTEGER PRIMARY KEY,               -- range "Plantyp"
-    PlanungsTyp         TEXT COLLATE NOCASE,               -- up to 100 characters
-    Bemerkungen         TEXT COLLATE NOCASE,               -- up to 255 characters
+    PlanungsTyp         TEXT COLLATE DEUTSCH,               -- up to 100 characters
+    Bemerkungen         TEXT COLLATE DEUTSCH,               -- up to 255 characters
     DatumAnlage         DATUMZEIT,
-    Anwender            TEXT COLLATE NOCASE,
+    Anwender            TEXT COLLATE DEUTSCH,
     DatumAenderung      DATUMZEIT,
-    AenderungsAnwender  TEXT COLLATE NOCASE
+    AenderungsAnwender  TEXT COLLATE DEUTSCH
 );
 
 -- -------------------------------------------------------------- postal codes
@@ -77,14 +77,14 @@ CREATE TABLE Planungstypen (
 -- is text so that leading zeros survive. landerid 3 is Germany.
 CREATE TABLE PLZ (
     PLZID               INTEGER PRIMARY KEY AUTOINCREMENT,
-    plz                 TEXT COLLATE NOCASE NOT NULL,
-    Ort                 TEXT COLLATE NOCASE NOT NULL,
-    vorwahl             TEXT COLLATE NOCASE,
+    plz                 TEXT COLLATE DEUTSCH NOT NULL,
+    Ort                 TEXT COLLATE DEUTSCH NOT NULL,
+    vorwahl             TEXT COLLATE DEUTSCH,
     landerid            INTEGER,
     DatumAnlage         DATUMZEIT,
-    Anwender            TEXT COLLATE NOCASE,
+    Anwender            TEXT COLLATE DEUTSCH,
     DatumAenderung      DATUMZEIT,
-    AenderungsAnwender  TEXT COLLATE NOCASE
+    AenderungsAnwender  TEXT COLLATE DEUTSCH
 );
 CREATE UNIQUE INDEX PLZ_PlzOrt ON PLZ (plz, Ort);
 CREATE INDEX PLZ_Ort ON PLZ (Ort);
@@ -93,21 +93,21 @@ CREATE INDEX PLZ_Ort ON PLZ (Ort);
 
 CREATE TABLE Dienststellen (
     DienststelleID      INTEGER PRIMARY KEY,               -- range "Dien"
-    Dienststelle        TEXT COLLATE NOCASE,
-    Strasse             TEXT COLLATE NOCASE,
-    Region              TEXT COLLATE NOCASE,
-    plz                 TEXT COLLATE NOCASE,
-    Ort                 TEXT COLLATE NOCASE,
-    Telefon             TEXT COLLATE NOCASE,
-    Telefax             TEXT COLLATE NOCASE,
-    Telefon1            TEXT COLLATE NOCASE,
-    Telefax1            TEXT COLLATE NOCASE,
-    Email               TEXT COLLATE NOCASE,
-    Internet            TEXT COLLATE NOCASE,
+    Dienststelle        TEXT COLLATE DEUTSCH,
+    Strasse             TEXT COLLATE DEUTSCH,
+    Region              TEXT COLLATE DEUTSCH,
+    plz                 TEXT COLLATE DEUTSCH,
+    Ort                 TEXT COLLATE DEUTSCH,
+    Telefon             TEXT COLLATE DEUTSCH,
+    Telefax             TEXT COLLATE DEUTSCH,
+    Telefon1            TEXT COLLATE DEUTSCH,
+    Telefax1            TEXT COLLATE DEUTSCH,
+    Email               TEXT COLLATE DEUTSCH,
+    Internet            TEXT COLLATE DEUTSCH,
     DatumAnlage         DATUMZEIT,
-    Anwender            TEXT COLLATE NOCASE,
+    Anwender            TEXT COLLATE DEUTSCH,
     DatumAenderung      DATUMZEIT,
-    AenderungsAnwender  TEXT COLLATE NOCASE
+    AenderungsAnwender  TEXT COLLATE DEUTSCH
 );
 
 -- ------------------------------------------------------------- organisations
@@ -117,30 +117,30 @@ CREATE TABLE FirmenstammExtern (
     FirmenID            INTEGER PRIMARY KEY,               -- range "FirmenstammIntern"
     AnredeID            INTEGER REFERENCES Anreden (AnredeID),
     BranchenID          INTEGER REFERENCES Branchen (BranchenID),
-    Name                TEXT COLLATE NOCASE,
-    Strasse             TEXT COLLATE NOCASE,
-    Region              TEXT COLLATE NOCASE,
-    plz                 TEXT COLLATE NOCASE,
-    Ort                 TEXT COLLATE NOCASE,
-    Land                TEXT COLLATE NOCASE,               -- two-letter country code
-    Postfach            TEXT COLLATE NOCASE,
-    Telefon             TEXT COLLATE NOCASE,
-    Telefax             TEXT COLLATE NOCASE,
-    Email               TEXT COLLATE NOCASE,
-    Internet            TEXT COLLATE NOCASE,
-    SteuerNr            TEXT COLLATE NOCASE,
-    UStNr               TEXT COLLATE NOCASE,
-    SepaID              TEXT COLLATE NOCASE,               -- SEPA creditor identifier
+    Name                TEXT COLLATE DEUTSCH,
+    Strasse             TEXT COLLATE DEUTSCH,
+    Region              TEXT COLLATE DEUTSCH,
+    plz                 TEXT COLLATE DEUTSCH,
+    Ort                 TEXT COLLATE DEUTSCH,
+    Land                TEXT COLLATE DEUTSCH,               -- two-letter country code
+    Postfach            TEXT COLLATE DEUTSCH,
+    Telefon             TEXT COLLATE DEUTSCH,
+    Telefax             TEXT COLLATE DEUTSCH,
+    Email               TEXT COLLATE DEUTSCH,
+    Internet            TEXT COLLATE DEUTSCH,
+    SteuerNr            TEXT COLLATE DEUTSCH,
+    UStNr               TEXT COLLATE DEUTSCH,
+    SepaID              TEXT COLLATE DEUTSCH,               -- SEPA creditor identifier
     ProvJahr            REAL,                              -- commission rate %, this year
     ProvVorjahr         REAL,                              -- commission rate %, last year
     SperreJN            JANEIN NOT NULL DEFAULT 0,
     DatumSperre         DATUM,
-    Bemerkungen         TEXT COLLATE NOCASE,
-    logo                TEXT COLLATE NOCASE,               -- path of the logo picture
+    Bemerkungen         TEXT COLLATE DEUTSCH,
+    logo                TEXT COLLATE DEUTSCH,               -- path of the logo picture
     DatumAnlage         DATUMZEIT,
-    Anwender            TEXT COLLATE NOCASE,
+    Anwender            TEXT COLLATE DEUTSCH,
     DatumAenderung      DATUMZEIT,
-    AenderungsAnwender  TEXT COLLATE NOCASE
+    AenderungsAnwender  TEXT COLLATE DEUTSCH
 );
 CREATE INDEX FirmenstammExtern_AnredeID ON FirmenstammExtern (AnredeID);
 CREATE INDEX FirmenstammExtern_BranchenID ON FirmenstammExtern (BranchenID);
@@ -151,32 +151,32 @@ CREATE TABLE PersonalstammExtern (
     PersonalID          INTEGER PRIMARY KEY,               -- range "PersonalstammExtern"
     FirmenID            INTEGER,
     AnredeID            INTEGER REFERENCES Anreden (AnredeID),
-    Name                TEXT COLLATE NOCASE,
-    Vorname             TEXT COLLATE NOCASE,
-    Strasse             TEXT COLLATE NOCASE,
-    Region              TEXT COLLATE NOCASE,
-    Land                TEXT COLLATE NOCASE,
-    plz                 TEXT COLLATE NOCASE,               -- must be a code of table PLZ
-    Ort                 TEXT COLLATE NOCASE,
-    Telefon             TEXT COLLATE NOCASE,
-    Telefax             TEXT COLLATE NOCASE,
-    Mobil               TEXT COLLATE NOCASE,
-    Email               TEXT COLLATE NOCASE,
-    Internet            TEXT COLLATE NOCASE,
-    BLZ                 TEXT COLLATE NOCASE,
-    Bankname            TEXT COLLATE NOCASE,
-    BIC                 TEXT COLLATE NOCASE,
-    Konto               TEXT COLLATE NOCASE,
-    IBAN                TEXT COLLATE NOCASE,
+    Name                TEXT COLLATE DEUTSCH,
+    Vorname             TEXT COLLATE DEUTSCH,
+    Strasse             TEXT COLLATE DEUTSCH,
+    Region              TEXT COLLATE DEUTSCH,
+    Land                TEXT COLLATE DEUTSCH,
+    plz                 TEXT COLLATE DEUTSCH,               -- must be a code of table PLZ
+    Ort                 TEXT COLLATE DEUTSCH,
+    Telefon             TEXT COLLATE DEUTSCH,
+    Telefax             TEXT COLLATE DEUTSCH,
+    Mobil               TEXT COLLATE DEUTSCH,
+    Email               TEXT COLLATE DEUTSCH,
+    Internet            TEXT COLLATE DEUTSCH,
+    BLZ                 TEXT COLLATE DEUTSCH,
+    Bankname            TEXT COLLATE DEUTSCH,
+    BIC                 TEXT COLLATE DEUTSCH,
+    Konto               TEXT COLLATE DEUTSCH,
+    IBAN                TEXT COLLATE DEUTSCH,
     ProvJN              JANEIN NOT NULL DEFAULT 0,
     ProvSatz            REAL,                              -- commission rate in per cent
     SperreJN            JANEIN NOT NULL DEFAULT 0,
     DatumSperre         DATUM,
-    Bemerkungen         TEXT COLLATE NOCASE,
+    Bemerkungen         TEXT COLLATE DEUTSCH,
     DatumAnlage         DATUMZEIT,
-    Anwender            TEXT COLLATE NOCASE,
+    Anwender            TEXT COLLATE DEUTSCH,
     DatumAenderung      DATUMZEIT,
-    AenderungsAnwender  TEXT COLLATE NOCASE
+    AenderungsAnwender  TEXT COLLATE DEUTSCH
 );
 CREATE INDEX PersonalstammExtern_FirmenID ON PersonalstammExtern (FirmenID);
 CREATE INDEX PersonalstammExtern_AnredeID ON PersonalstammExtern (AnredeID);
@@ -223,16 +223,16 @@ CREATE TABLE FirmenstammBanken (
     FirmenBankID        INTEGER PRIMARY KEY AUTOINCREMENT,
     FirmenIDExtern      INTEGER,
     StandardkontoJN     JANEIN NOT NULL DEFAULT 0,
-    BLZ                 TEXT COLLATE NOCASE,
-    Bankname            TEXT COLLATE NOCASE,
-    BIC                 TEXT COLLATE NOCASE,
-    Konto               TEXT COLLATE NOCASE,
-    Kontoinhaber        TEXT COLLATE NOCASE,
-    IBAN                TEXT COLLATE NOCASE,
+    BLZ                 TEXT COLLATE DEUTSCH,
+    Bankname            TEXT COLLATE DEUTSCH,
+    BIC                 TEXT COLLATE DEUTSCH,
+    Konto               TEXT COLLATE DEUTSCH,
+    Kontoinhaber        TEXT COLLATE DEUTSCH,
+    IBAN                TEXT COLLATE DEUTSCH,
     DatumAnlage         DATUMZEIT,
-    Anwender            TEXT COLLATE NOCASE,
+    Anwender            TEXT COLLATE DEUTSCH,
     DatumAenderung      DATUMZEIT,
-    AenderungsAnwender  TEXT COLLATE NOCASE
+    AenderungsAnwender  TEXT COLLATE DEUTSCH
 );
 CREATE INDEX FirmenstammBanken_FirmenIDExtern ON FirmenstammBanken (FirmenIDExtern);
 
@@ -247,22 +247,22 @@ CREATE TABLE Mitgliederstamm (
     MitgliederID        INTEGER PRIMARY KEY CHECK (MitgliederID BETWEEN 1 AND 32767),
     PersonalID          INTEGER,
     AnredeID            INTEGER REFERENCES Anreden (AnredeID),
-    Name                TEXT COLLATE NOCASE,
-    Vorname             TEXT COLLATE NOCASE,
-    Strasse             TEXT COLLATE NOCASE,
-    Region              TEXT COLLATE NOCASE,
-    plz                 TEXT COLLATE NOCASE,
-    Ort                 TEXT COLLATE NOCASE,
-    Land                TEXT COLLATE NOCASE,
-    Telefon             TEXT COLLATE NOCASE,
-    Telefax             TEXT COLLATE NOCASE,
-    Mobil               TEXT COLLATE NOCASE,
-    Telefon1            TEXT COLLATE NOCASE,
-    Telefax1            TEXT COLLATE NOCASE,
-    Mobil1              TEXT COLLATE NOCASE,
-    Email               TEXT COLLATE NOCASE,
-    Internet            TEXT COLLATE NOCASE,
-    PAnrede             TEXT COLLATE NOCASE,               -- salutation line of letters
+    Name                TEXT COLLATE DEUTSCH,
+    Vorname             TEXT COLLATE DEUTSCH,
+    Strasse             TEXT COLLATE DEUTSCH,
+    Region              TEXT COLLATE DEUTSCH,
+    plz                 TEXT COLLATE DEUTSCH,
+    Ort                 TEXT COLLATE DEUTSCH,
+    Land                TEXT COLLATE DEUTSCH,
+    Telefon             TEXT COLLATE DEUTSCH,
+    Telefax             TEXT COLLATE DEUTSCH,
+    Mobil               TEXT COLLATE DEUTSCH,
+    Telefon1            TEXT COLLATE DEUTSCH,
+    Telefax1            TEXT COLLATE DEUTSCH,
+    Mobil1              TEXT COLLATE DEUTSCH,
+    Email               TEXT COLLATE DEUTSCH,
+    Internet            TEXT COLLATE DEUTSCH,
+    PAnrede             TEXT COLLATE DEUTSCH,               -- salutation line of letters
     Geburtsdatum        DATUM,
     MitgliedSeit        DATUM,
     GueltigAb           DATUM,                             -- first fee payment
@@ -277,33 +277,33 @@ CREATE TABLE Mitgliederstamm (
     BankeinzugJN        JANEIN NOT NULL DEFAULT 0,
     AbbuchungJN         JANEIN NOT NULL DEFAULT 0,
     ErstAbbuchungJN     JANEIN NOT NULL DEFAULT 0,         -- first collection made
-    Kontoinhaber        TEXT COLLATE NOCASE,
-    Konto               TEXT COLLATE NOCASE,
-    BLZ                 TEXT COLLATE NOCASE,
-    Bankname            TEXT COLLATE NOCASE,
-    IBAN                TEXT COLLATE NOCASE,
-    BIC                 TEXT COLLATE NOCASE,
-    MandatsID           TEXT COLLATE NOCASE,
+    Kontoinhaber        TEXT COLLATE DEUTSCH,
+    Konto               TEXT COLLATE DEUTSCH,
+    BLZ                 TEXT COLLATE DEUTSCH,
+    Bankname            TEXT COLLATE DEUTSCH,
+    IBAN                TEXT COLLATE DEUTSCH,
+    BIC                 TEXT COLLATE DEUTSCH,
+    MandatsID           TEXT COLLATE DEUTSCH,
     AusgestelltAm       DATUM,                             -- mandate issued on
-    SepaType            TEXT COLLATE NOCASE,               -- FRST, RCUR, OOFF, FNAL
-    SepaZweck           TEXT COLLATE NOCASE,
-    Verw1               TEXT COLLATE NOCASE,
-    Verw2               TEXT COLLATE NOCASE,
-    Erw1                TEXT COLLATE NOCASE,
-    Erw2                TEXT COLLATE NOCASE,
-    Erw3                TEXT COLLATE NOCASE,
-    Erw4                TEXT COLLATE NOCASE,
-    Erw5                TEXT COLLATE NOCASE,
-    Erw6                TEXT COLLATE NOCASE,
+    SepaType            TEXT COLLATE DEUTSCH,               -- FRST, RCUR, OOFF, FNAL
+    SepaZweck           TEXT COLLATE DEUTSCH,
+    Verw1               TEXT COLLATE DEUTSCH,
+    Verw2               TEXT COLLATE DEUTSCH,
+    Erw1                TEXT COLLATE DEUTSCH,
+    Erw2                TEXT COLLATE DEUTSCH,
+    Erw3                TEXT COLLATE DEUTSCH,
+    Erw4                TEXT COLLATE DEUTSCH,
+    Erw5                TEXT COLLATE DEUTSCH,
+    Erw6                TEXT COLLATE DEUTSCH,
     Verarbeitungsstatus INTEGER NOT NULL DEFAULT 10,
     SperreJN            JANEIN NOT NULL DEFAULT 0,
     DatumSperre         DATUM,
     InformationJN       JANEIN NOT NULL DEFAULT 0,
-    InfoDatei           TEXT COLLATE NOCASE,
+    InfoDatei           TEXT COLLATE DEUTSCH,
     BerufID             INTEGER REFERENCES Berufe (BerufID),
     DienststelleID      INTEGER REFERENCES Dienststellen (DienststelleID),
-    DienststellenbezeichnungAlt TEXT COLLATE NOCASE,
-    DienststellenbezeichnungNeu TEXT COLLATE NOCASE,
+    DienststellenbezeichnungAlt TEXT COLLATE DEUTSCH,
+    DienststellenbezeichnungNeu TEXT COLLATE DEUTSCH,
     BeschaeftigungsverhaeltnisID INTEGER
                         REFERENCES Beschaeftigungsverhaeltnisse (BeschaeftigungsverhaeltnisID),
     VollzeitTeilzeit    INTEGER,                           -- 0, 25, 50, 75 or 100 per cent
@@ -315,12 +315,12 @@ CREATE TABLE Mitgliederstamm (
     AuMitgliederJN      JANEIN NOT NULL DEFAULT 0,
     EhrenamtlichJN      JANEIN NOT NULL DEFAULT 0,
     MitgliedJN          JANEIN NOT NULL DEFAULT 0,
-    Bemerkungen         TEXT COLLATE NOCASE,
-    LogoDatei           TEXT COLLATE NOCASE,               -- path of the member's picture
+    Bemerkungen         TEXT COLLATE DEUTSCH,
+    LogoDatei           TEXT COLLATE DEUTSCH,               -- path of the member's picture
     DatumAnlage         DATUMZEIT,
-    Anwender            TEXT COLLATE NOCASE,
+    Anwender            TEXT COLLATE DEUTSCH,
     DatumAenderung      DATUMZEIT,
-    AenderungsAnwender  TEXT COLLATE NOCASE
+    AenderungsAnwender  TEXT COLLATE DEUTSCH
 );
 CREATE INDEX Mitgliederstamm_PersonalID ON Mitgliederstamm (PersonalID);
 CREATE INDEX Mitgliederstamm_NaechsteFaelligkeit ON Mitgliederstamm (NaechsteFaelligkeit);
@@ -349,7 +349,7 @@ END;
 -- Addresses typed into the map window's address box, per user.
 CREATE TABLE Webverlauf (
     WebverlaufID        INTEGER PRIMARY KEY AUTOINCREMENT,
-    User                TEXT COLLATE NOCASE,
-    URL                 TEXT COLLATE NOCASE
+    User                TEXT COLLATE DEUTSCH,
+    URL                 TEXT COLLATE DEUTSCH
 );
 CREATE INDEX Webverlauf_User ON Webverlauf (User);

@@ -10,15 +10,15 @@
 -- Rows loaded from a file leave the four audit columns empty; rows added in
 -- the bank-code window carry Anwender/DatumAnlage.
 CREATE TABLE BLZ (
-    BLZ                 TEXT COLLATE NOCASE,   -- text 8, bank code
-    Name                TEXT COLLATE NOCASE,   -- full name of the bank
-    plz                 TEXT COLLATE NOCASE,   -- postal code
-    Ort                 TEXT COLLATE NOCASE,   -- place
-    BIC                 TEXT COLLATE NOCASE,
-    PAN                 TEXT COLLATE NOCASE,   -- PAN institution number
-    Anwender            TEXT COLLATE NOCASE,
+    BLZ                 TEXT COLLATE DEUTSCH,   -- text 8, bank code
+    Name                TEXT COLLATE DEUTSCH,   -- full name of the bank
+    plz                 TEXT COLLATE DEUTSCH,   -- postal code
+    Ort                 TEXT COLLATE DEUTSCH,   -- place
+    BIC                 TEXT COLLATE DEUTSCH,
+    PAN                 TEXT COLLATE DEUTSCH,   -- PAN institution number
+    Anwender            TEXT COLLATE DEUTSCH,
     DatumAnlage         DATUMZEIT,
-    AenderungsAnwender  TEXT COLLATE NOCASE,
+    AenderungsAnwender  TEXT COLLATE DEUTSCH,
     DatumAenderung      DATUMZEIT
 );
 -- The bank-code lists read the directory grouped by the five columns they
@@ -32,36 +32,36 @@ CREATE INDEX BLZ_BLZ ON BLZ (BLZ, Name, BIC, plz, Ort);
 -- and MitgliederID.
 CREATE TABLE tblDaten (
     DTAIndex             INTEGER,              -- run number (range "DTA")
-    Art                  TEXT COLLATE NOCASE,  -- L collection, A debit order, U credit transfer (DTAUS), G credit transfer (SEPA)
+    Art                  TEXT COLLATE DEUTSCH,  -- L collection, A debit order, U credit transfer (DTAUS), G credit transfer (SEPA)
     MitgliederID         INTEGER,
-    Empfaenger           TEXT COLLATE NOCASE,  -- text 27, payer name
-    Konto                TEXT COLLATE NOCASE,
-    BLZ                  TEXT COLLATE NOCASE,  -- text 8
-    Bank                 TEXT COLLATE NOCASE,  -- text 50
-    IBAN                 TEXT COLLATE NOCASE,
-    BIC                  TEXT COLLATE NOCASE,
+    Empfaenger           TEXT COLLATE DEUTSCH,  -- text 27, payer name
+    Konto                TEXT COLLATE DEUTSCH,
+    BLZ                  TEXT COLLATE DEUTSCH,  -- text 8
+    Bank                 TEXT COLLATE DEUTSCH,  -- text 50
+    IBAN                 TEXT COLLATE DEUTSCH,
+    BIC                  TEXT COLLATE DEUTSCH,
     Betrag               BETRAG,               -- collection amount
-    Verw1                TEXT COLLATE NOCASE,  -- text 27, purpose lines
-    Verw2                TEXT COLLATE NOCASE,
-    Erw1                 TEXT COLLATE NOCASE,  -- text 27, DTAUS extension parts
-    Erw2                 TEXT COLLATE NOCASE,
-    Erw3                 TEXT COLLATE NOCASE,
-    Erw4                 TEXT COLLATE NOCASE,
-    Erw5                 TEXT COLLATE NOCASE,
-    Erw6                 TEXT COLLATE NOCASE,
-    SepaZweck            TEXT COLLATE NOCASE,  -- purpose text of a SEPA transaction
+    Verw1                TEXT COLLATE DEUTSCH,  -- text 27, purpose lines
+    Verw2                TEXT COLLATE DEUTSCH,
+    Erw1                 TEXT COLLATE DEUTSCH,  -- text 27, DTAUS extension parts
+    Erw2                 TEXT COLLATE DEUTSCH,
+    Erw3                 TEXT COLLATE DEUTSCH,
+    Erw4                 TEXT COLLATE DEUTSCH,
+    Erw5                 TEXT COLLATE DEUTSCH,
+    Erw6                 TEXT COLLATE DEUTSCH,
+    SepaZweck            TEXT COLLATE DEUTSCH,  -- purpose text of a SEPA transaction
     NaechsteFaelligkeit  DATUM,                -- member's due date after this collection
-    ADatum               TEXT COLLATE NOCASE,  -- execution date as entered (text)
+    ADatum               TEXT COLLATE DEUTSCH,  -- execution date as entered (text)
     Aktiv                JANEIN NOT NULL DEFAULT 0,  -- awaits its file / due-date advance
     erledigt             JANEIN NOT NULL DEFAULT 0,  -- collected
     EDatum               DATUM,                -- day the row was closed
-    Anwender             TEXT COLLATE NOCASE,
-    TransaktionsID       TEXT COLLATE NOCASE,  -- text 4, "0001" ... within a SEPA run
+    Anwender             TEXT COLLATE DEUTSCH,
+    TransaktionsID       TEXT COLLATE DEUTSCH,  -- text 4, "0001" ... within a SEPA run
     RueckbuchungJN       JANEIN NOT NULL DEFAULT 0,  -- returned by the bank
     RueckbuchungsBetrag  BETRAG,
     ZusatzBetrag         BETRAG,               -- extra costs of the return
     MahnungJN            JANEIN NOT NULL DEFAULT 0,  -- a dunning letter is to be made
-    Stufe                TEXT COLLATE NOCASE   -- "Stufe 1" .. "Stufe 3", "0" for none
+    Stufe                TEXT COLLATE DEUTSCH   -- "Stufe 1" .. "Stufe 3", "0" for none
 );
 CREATE INDEX tblDaten_Lauf ON tblDaten (DTAIndex, MitgliederID);
 CREATE INDEX tblDaten_Mitglied ON tblDaten (MitgliederID, Aktiv);
@@ -72,27 +72,27 @@ CREATE TABLE DTA_Archiv (
     DTAIndex             INTEGER PRIMARY KEY,  -- run number (range "DTA")
     FirmenID             INTEGER,              -- organisation
     FirmenIDExtern       INTEGER,
-    Art                  TEXT COLLATE NOCASE,
+    Art                  TEXT COLLATE DEUTSCH,
     SEPAJN               JANEIN NOT NULL DEFAULT 0,
-    DiskDatum            TEXT COLLATE NOCASE,  -- text 6, DDMMYY
-    Ausfuehrungsdatum    TEXT COLLATE NOCASE,  -- text 8, DDMMYYYY or 8 blanks
-    DateiName            TEXT COLLATE NOCASE,  -- "DTAUS0" or the full path of the XML file
+    DiskDatum            TEXT COLLATE DEUTSCH,  -- text 6, DDMMYY
+    Ausfuehrungsdatum    TEXT COLLATE DEUTSCH,  -- text 8, DDMMYYYY or 8 blanks
+    DateiName            TEXT COLLATE DEUTSCH,  -- "DTAUS0" or the full path of the XML file
     AnzahlDatensaetze    INTEGER,
-    SummeBetraege        TEXT COLLATE NOCASE,  -- text 13, amount sum in cents
-    SummeKontonummern    TEXT COLLATE NOCASE,  -- text 17, control sum of the E record
-    SummeBLZ             TEXT COLLATE NOCASE,  -- text 17
+    SummeBetraege        TEXT COLLATE DEUTSCH,  -- text 13, amount sum in cents
+    SummeKontonummern    TEXT COLLATE DEUTSCH,  -- text 17, control sum of the E record
+    SummeBLZ             TEXT COLLATE DEUTSCH,  -- text 17
     Kontrollsumme        BETRAG,               -- DTAUS: the cent count as a number; SEPA: the sum in euro
-    Waehrung             TEXT COLLATE NOCASE,
-    Kontoinhaber         TEXT COLLATE NOCASE,  -- sender / creditor account
-    Bankname             TEXT COLLATE NOCASE,
-    Konto                TEXT COLLATE NOCASE,
-    BLZ                  TEXT COLLATE NOCASE,
-    IBAN                 TEXT COLLATE NOCASE,
-    BIC                  TEXT COLLATE NOCASE,
-    SepaID               TEXT COLLATE NOCASE,  -- creditor identifier
-    NachrichtenID        TEXT COLLATE NOCASE,  -- "ID-YYMMDD-HHMM"
+    Waehrung             TEXT COLLATE DEUTSCH,
+    Kontoinhaber         TEXT COLLATE DEUTSCH,  -- sender / creditor account
+    Bankname             TEXT COLLATE DEUTSCH,
+    Konto                TEXT COLLATE DEUTSCH,
+    BLZ                  TEXT COLLATE DEUTSCH,
+    IBAN                 TEXT COLLATE DEUTSCH,
+    BIC                  TEXT COLLATE DEUTSCH,
+    SepaID               TEXT COLLATE DEUTSCH,  -- creditor identifier
+    NachrichtenID        TEXT COLLATE DEUTSCH,  -- "ID-YYMMDD-HHMM"
     DatumAnlage          DATUM,
-    Anwender             TEXT COLLATE NOCASE
+    Anwender             TEXT COLLATE DEUTSCH
 );
 CREATE INDEX DTA_Archiv_Firma ON DTA_Archiv (FirmenID, SEPAJN);
 
@@ -100,95 +100,95 @@ CREATE INDEX DTA_Archiv_Firma ON DTA_Archiv (FirmenID, SEPAJN);
 -- file, held between preparing and writing it. Column names are the DTAUS
 -- field numbers; the writer concatenates them in column order.
 CREATE TABLE UsysDTAA (
-    "1"   TEXT COLLATE NOCASE,  -- 4
-    "2"   TEXT COLLATE NOCASE,  -- 1
-    "3"   TEXT COLLATE NOCASE,  -- 2
-    "4"   TEXT COLLATE NOCASE,  -- 8
-    "5"   TEXT COLLATE NOCASE,  -- 8
-    "6"   TEXT COLLATE NOCASE,  -- 27
-    "7"   TEXT COLLATE NOCASE,  -- 6
-    "8"   TEXT COLLATE NOCASE,  -- 4
-    "9"   TEXT COLLATE NOCASE,  -- 10
-    "10"  TEXT COLLATE NOCASE,  -- 10
-    "11a" TEXT COLLATE NOCASE,  -- 15
-    "11b" TEXT COLLATE NOCASE,  -- 8
-    "11c" TEXT COLLATE NOCASE,  -- 24
-    "12"  TEXT COLLATE NOCASE   -- 1
+    "1"   TEXT COLLATE DEUTSCH,  -- 4
+    "2"   TEXT COLLATE DEUTSCH,  -- 1
+    "3"   TEXT COLLATE DEUTSCH,  -- 2
+    "4"   TEXT COLLATE DEUTSCH,  -- 8
+    "5"   TEXT COLLATE DEUTSCH,  -- 8
+    "6"   TEXT COLLATE DEUTSCH,  -- 27
+    "7"   TEXT COLLATE DEUTSCH,  -- 6
+    "8"   TEXT COLLATE DEUTSCH,  -- 4
+    "9"   TEXT COLLATE DEUTSCH,  -- 10
+    "10"  TEXT COLLATE DEUTSCH,  -- 10
+    "11a" TEXT COLLATE DEUTSCH,  -- 15
+    "11b" TEXT COLLATE DEUTSCH,  -- 8
+    "11c" TEXT COLLATE DEUTSCH,  -- 24
+    "12"  TEXT COLLATE DEUTSCH   -- 1
 );
 
 CREATE TABLE UsysDTAC (
-    "1"   TEXT COLLATE NOCASE,  -- 4
-    "2"   TEXT COLLATE NOCASE,  -- 1
-    "3"   TEXT COLLATE NOCASE,  -- 8
-    "4"   TEXT COLLATE NOCASE,  -- 8
-    "5"   TEXT COLLATE NOCASE,  -- 10
-    "6"   TEXT COLLATE NOCASE,  -- 13
-    "7a"  TEXT COLLATE NOCASE,  -- 2
-    "7b"  TEXT COLLATE NOCASE,  -- 3
-    "8"   TEXT COLLATE NOCASE,  -- 1
-    "9"   TEXT COLLATE NOCASE,  -- 11
-    "10"  TEXT COLLATE NOCASE,  -- 8
-    "11"  TEXT COLLATE NOCASE,  -- 10
-    "12"  TEXT COLLATE NOCASE,  -- 11
-    "13"  TEXT COLLATE NOCASE,  -- 3
-    "14a" TEXT COLLATE NOCASE,  -- 27
-    "14b" TEXT COLLATE NOCASE,  -- 8
-    "15"  TEXT COLLATE NOCASE,  -- 27
-    "16"  TEXT COLLATE NOCASE,  -- 27
-    "17a" TEXT COLLATE NOCASE,  -- 1
-    "17b" TEXT COLLATE NOCASE,  -- 2
-    "18"  TEXT COLLATE NOCASE,  -- 2
-    "19"  TEXT COLLATE NOCASE,  -- 2   extension parts from here on
-    "20"  TEXT COLLATE NOCASE,  -- 27
-    "21"  TEXT COLLATE NOCASE,  -- 2
-    "22"  TEXT COLLATE NOCASE,  -- 27
-    "23"  TEXT COLLATE NOCASE,  -- 11
-    "24"  TEXT COLLATE NOCASE,  -- 2
-    "25"  TEXT COLLATE NOCASE,  -- 27
-    "26"  TEXT COLLATE NOCASE,  -- 2
-    "27"  TEXT COLLATE NOCASE,  -- 27
-    "28"  TEXT COLLATE NOCASE,  -- 2
-    "29"  TEXT COLLATE NOCASE,  -- 27
-    "30"  TEXT COLLATE NOCASE,  -- 2
-    "31"  TEXT COLLATE NOCASE,  -- 27
-    "32"  TEXT COLLATE NOCASE,  -- 12
-    "33"  TEXT COLLATE NOCASE,  -- 2
-    "34"  TEXT COLLATE NOCASE,  -- 27
-    "35"  TEXT COLLATE NOCASE,  -- 2
-    "36"  TEXT COLLATE NOCASE,  -- 27
-    "37"  TEXT COLLATE NOCASE,  -- 2
-    "38"  TEXT COLLATE NOCASE,  -- 27
-    "39"  TEXT COLLATE NOCASE,  -- 2
-    "40"  TEXT COLLATE NOCASE,  -- 27
-    "41"  TEXT COLLATE NOCASE,  -- 12
-    "42"  TEXT COLLATE NOCASE,  -- 2
-    "43"  TEXT COLLATE NOCASE,  -- 27
-    "44"  TEXT COLLATE NOCASE,  -- 2
-    "45"  TEXT COLLATE NOCASE,  -- 27
-    "46"  TEXT COLLATE NOCASE,  -- 2
-    "47"  TEXT COLLATE NOCASE,  -- 27
-    "48"  TEXT COLLATE NOCASE   -- 41
+    "1"   TEXT COLLATE DEUTSCH,  -- 4
+    "2"   TEXT COLLATE DEUTSCH,  -- 1
+    "3"   TEXT COLLATE DEUTSCH,  -- 8
+    "4"   TEXT COLLATE DEUTSCH,  -- 8
+    "5"   TEXT COLLATE DEUTSCH,  -- 10
+    "6"   TEXT COLLATE DEUTSCH,  -- 13
+    "7a"  TEXT COLLATE DEUTSCH,  -- 2
+    "7b"  TEXT COLLATE DEUTSCH,  -- 3
+    "8"   TEXT COLLATE DEUTSCH,  -- 1
+    "9"   TEXT COLLATE DEUTSCH,  -- 11
+    "10"  TEXT COLLATE DEUTSCH,  -- 8
+    "11"  TEXT COLLATE DEUTSCH,  -- 10
+    "12"  TEXT COLLATE DEUTSCH,  -- 11
+    "13"  TEXT COLLATE DEUTSCH,  -- 3
+    "14a" TEXT COLLATE DEUTSCH,  -- 27
+    "14b" TEXT COLLATE DEUTSCH,  -- 8
+    "15"  TEXT COLLATE DEUTSCH,  -- 27
+    "16"  TEXT COLLATE DEUTSCH,  -- 27
+    "17a" TEXT COLLATE DEUTSCH,  -- 1
+    "17b" TEXT COLLATE DEUTSCH,  -- 2
+    "18"  TEXT COLLATE DEUTSCH,  -- 2
+    "19"  TEXT COLLATE DEUTSCH,  -- 2   extension parts from here on
+    "20"  TEXT COLLATE DEUTSCH,  -- 27
+    "21"  TEXT COLLATE DEUTSCH,  -- 2
+    "22"  TEXT COLLATE DEUTSCH,  -- 27
+    "23"  TEXT COLLATE DEUTSCH,  -- 11
+    "24"  TEXT COLLATE DEUTSCH,  -- 2
+    "25"  TEXT COLLATE DEUTSCH,  -- 27
+    "26"  TEXT COLLATE DEUTSCH,  -- 2
+    "27"  TEXT COLLATE DEUTSCH,  -- 27
+    "28"  TEXT COLLATE DEUTSCH,  -- 2
+    "29"  TEXT COLLATE DEUTSCH,  -- 27
+    "30"  TEXT COLLATE DEUTSCH,  -- 2
+    "31"  TEXT COLLATE DEUTSCH,  -- 27
+    "32"  TEXT COLLATE DEUTSCH,  -- 12
+    "33"  TEXT COLLATE DEUTSCH,  -- 2
+    "34"  TEXT COLLATE DEUTSCH,  -- 27
+    "35"  TEXT COLLATE DEUTSCH,  -- 2
+    "36"  TEXT COLLATE DEUTSCH,  -- 27
+    "37"  TEXT COLLATE DEUTSCH,  -- 2
+    "38"  TEXT COLLATE DEUTSCH,  -- 27
+    "39"  TEXT COLLATE DEUTSCH,  -- 2
+    "40"  TEXT COLLATE DEUTSCH,  -- 27
+    "41"  TEXT COLLATE DEUTSCH,  -- 12
+    "42"  TEXT COLLATE DEUTSCH,  -- 2
+    "43"  TEXT COLLATE DEUTSCH,  -- 27
+    "44"  TEXT COLLATE DEUTSCH,  -- 2
+    "45"  TEXT COLLATE DEUTSCH,  -- 27
+    "46"  TEXT COLLATE DEUTSCH,  -- 2
+    "47"  TEXT COLLATE DEUTSCH,  -- 27
+    "48"  TEXT COLLATE DEUTSCH   -- 41
 );
 
 CREATE TABLE UsysDTAE (
-    "1"   TEXT COLLATE NOCASE,  -- 4
-    "2"   TEXT COLLATE NOCASE,  -- 1
-    "3"   TEXT COLLATE NOCASE,  -- 5
-    "4"   TEXT COLLATE NOCASE,  -- 7
-    "5"   TEXT COLLATE NOCASE,  -- 13
-    "6"   TEXT COLLATE NOCASE,  -- 17
-    "7"   TEXT COLLATE NOCASE,  -- 17
-    "8"   TEXT COLLATE NOCASE,  -- 13
-    "9"   TEXT COLLATE NOCASE   -- 51
+    "1"   TEXT COLLATE DEUTSCH,  -- 4
+    "2"   TEXT COLLATE DEUTSCH,  -- 1
+    "3"   TEXT COLLATE DEUTSCH,  -- 5
+    "4"   TEXT COLLATE DEUTSCH,  -- 7
+    "5"   TEXT COLLATE DEUTSCH,  -- 13
+    "6"   TEXT COLLATE DEUTSCH,  -- 17
+    "7"   TEXT COLLATE DEUTSCH,  -- 17
+    "8"   TEXT COLLATE DEUTSCH,  -- 13
+    "9"   TEXT COLLATE DEUTSCH   -- 51
 );
 
 -- Payment rows the DTAUS writer rejected, one row per failed check. The
 -- writer only appends; nothing empties the table.
 CREATE TABLE DTA_Fehlertabelle (
     Satz       INTEGER,              -- 1-based position in the data source, 0 for the whole file
-    AName      TEXT COLLATE NOCASE,  -- text 27, payer name
-    Feld       TEXT COLLATE NOCASE,  -- text 255, offending column
-    FehlerBez  TEXT COLLATE NOCASE   -- text 255, error text
+    AName      TEXT COLLATE DEUTSCH,  -- text 27, payer name
+    Feld       TEXT COLLATE DEUTSCH,  -- text 255, offending column
+    FehlerBez  TEXT COLLATE DEUTSCH   -- text 255, error text
 );
 
 -- Mandate types: collection rhythm and the months one collection covers.
@@ -196,10 +196,10 @@ CREATE TABLE DTA_Fehlertabelle (
 -- from being deleted.
 CREATE TABLE Einzugsermaechtigung (
     EinzugsID           INTEGER PRIMARY KEY,   -- range "Einzugsermaetigung"
-    Einzugsbezeichnung  TEXT COLLATE NOCASE,
+    Einzugsbezeichnung  TEXT COLLATE DEUTSCH,
     Intervall           INTEGER,               -- months per collection
-    Anwender            TEXT COLLATE NOCASE,
+    Anwender            TEXT COLLATE DEUTSCH,
     DatumAnlage         DATUMZEIT,
-    AenderungsAnwender  TEXT COLLATE NOCASE,
+    AenderungsAnwender  TEXT COLLATE DEUTSCH,
     DatumAenderung      DATUMZEIT
 );

@@ -6,22 +6,22 @@
 -- being deleted.
 CREATE TABLE Beitraege (
     BeitragsID          INTEGER PRIMARY KEY,   -- range "Beitraege"
-    Beitragsstufe       TEXT COLLATE NOCASE,   -- short level code
-    Dienstbezeichnung   TEXT COLLATE NOCASE,   -- description of the level
+    Beitragsstufe       TEXT COLLATE DEUTSCH,   -- short level code
+    Dienstbezeichnung   TEXT COLLATE DEUTSCH,   -- description of the level
     Monatsbeitrag       BETRAG,                -- monthly fee
     DatumAnlage         DATUMZEIT,
-    Anwender            TEXT COLLATE NOCASE,
+    Anwender            TEXT COLLATE DEUTSCH,
     DatumAenderung      DATUMZEIT,
-    AenderungsAnwender  TEXT COLLATE NOCASE
+    AenderungsAnwender  TEXT COLLATE DEUTSCH
 );
 
 -- Revenue accounts. A new account gets the highest ErloeskontoID plus 1.
 CREATE TABLE Erloeskonten (
     ErloeskontoID   INTEGER PRIMARY KEY,
     Erloeskonto     INTEGER,               -- account number shown to users
-    Bemerkung       TEXT COLLATE NOCASE,
+    Bemerkung       TEXT COLLATE DEUTSCH,
     DatumAnlage     DATUMZEIT,
-    Anwender        TEXT COLLATE NOCASE,
+    Anwender        TEXT COLLATE DEUTSCH,
     DatumAenderung  DATUMZEIT
 );
 CREATE INDEX Erloeskonten_Konto ON Erloeskonten (Erloeskonto);
@@ -29,13 +29,13 @@ CREATE INDEX Erloeskonten_Konto ON Erloeskonten (Erloeskonto);
 -- Expense types with a price.
 CREATE TABLE Aufwendungen (
     AufwendungID        INTEGER PRIMARY KEY,   -- range "Aufwendungen"
-    Aufwendung          TEXT COLLATE NOCASE,
-    Beschreibung        TEXT COLLATE NOCASE,   -- up to 255 characters
+    Aufwendung          TEXT COLLATE DEUTSCH,
+    Beschreibung        TEXT COLLATE DEUTSCH,   -- up to 255 characters
     Preis               BETRAG,
     DatumAnlage         DATUMZEIT,
-    Anwender            TEXT COLLATE NOCASE,
+    Anwender            TEXT COLLATE DEUTSCH,
     DatumAenderung      DATUMZEIT,
-    AenderungsAnwender  TEXT COLLATE NOCASE
+    AenderungsAnwender  TEXT COLLATE DEUTSCH
 );
 
 -- Booking journal: incoming invoices and donations. A booking stays open
@@ -49,20 +49,20 @@ CREATE TABLE Buchungsjournal (
     Monat                 INTEGER,               -- 1 .. 12, 100 for all months
     Monatsanfangsbestand  BETRAG,
     MitgliederID          INTEGER,               -- donating member, may be empty
-    BelegNr               TEXT COLLATE NOCASE,
+    BelegNr               TEXT COLLATE DEUTSCH,
     BelegDatum            DATUMZEIT,             -- booking date
     Wertzustelldatum      DATUMZEIT,             -- value date
-    Verwendungszweck1     TEXT COLLATE NOCASE,
-    Verwendungszweck2     TEXT COLLATE NOCASE,
-    Bemerkungen           TEXT COLLATE NOCASE,
+    Verwendungszweck1     TEXT COLLATE DEUTSCH,
+    Verwendungszweck2     TEXT COLLATE DEUTSCH,
+    Bemerkungen           TEXT COLLATE DEUTSCH,
     Betrag                BETRAG,                -- negative for a debit booking
     MwSt                  REAL,                  -- VAT rate in per cent
-    SollHaben             TEXT COLLATE NOCASE,   -- "S" or "H"
+    SollHaben             TEXT COLLATE DEUTSCH,   -- "S" or "H"
     SpendeJN              JANEIN NOT NULL DEFAULT 0,
-    Tannr                 TEXT COLLATE NOCASE,   -- additional code
+    Tannr                 TEXT COLLATE DEUTSCH,   -- additional code
     DatumAnlage           DATUMZEIT,             -- invoice date as entered
     DatumAenderung        DATUMZEIT,
-    Anwender              TEXT COLLATE NOCASE,
+    Anwender              TEXT COLLATE DEUTSCH,
     JahresabschlussJN     JANEIN NOT NULL DEFAULT 0
 );
 CREATE INDEX Buchungsjournal_Offen ON Buchungsjournal (JahresabschlussJN, RechnungsJahr);

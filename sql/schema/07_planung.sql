@@ -19,21 +19,21 @@
 CREATE TABLE Planungskopf (
     PlanungsID          INTEGER PRIMARY KEY,
     PlanungsTypID       INTEGER REFERENCES Planungstypen (PlanungsTypID),
-    Kurzbezeichnung     TEXT COLLATE NOCASE,          -- up to 100 characters; text of the tree node
-    Vorstand1           TEXT COLLATE NOCASE,          -- up to 255 characters each
-    Vorstand2           TEXT COLLATE NOCASE,
-    Vorstand3           TEXT COLLATE NOCASE,
+    Kurzbezeichnung     TEXT COLLATE DEUTSCH,          -- up to 100 characters; text of the tree node
+    Vorstand1           TEXT COLLATE DEUTSCH,          -- up to 255 characters each
+    Vorstand2           TEXT COLLATE DEUTSCH,
+    Vorstand3           TEXT COLLATE DEUTSCH,
     DatumStart          DATUM,
     DatumEnde           DATUM,
-    UhrzeitStart        TEXT COLLATE NOCASE,          -- "HH:MM", empty text when not given
-    UhrzeitEnde         TEXT COLLATE NOCASE,
+    UhrzeitStart        TEXT COLLATE DEUTSCH,          -- "HH:MM", empty text when not given
+    UhrzeitEnde         TEXT COLLATE DEUTSCH,
     Budget              BETRAG,
-    Adresse             TEXT COLLATE NOCASE,
-    Beschreibung        TEXT COLLATE NOCASE,
+    Adresse             TEXT COLLATE DEUTSCH,
+    Beschreibung        TEXT COLLATE DEUTSCH,
     DatumAnlage         DATUMZEIT,
-    Anwender            TEXT COLLATE NOCASE,
+    Anwender            TEXT COLLATE DEUTSCH,
     DatumAenderung      DATUMZEIT,
-    AenderungsAnwender  TEXT COLLATE NOCASE
+    AenderungsAnwender  TEXT COLLATE DEUTSCH
 );
 
 CREATE INDEX Planungskopf_PlanungsTypID ON Planungskopf (PlanungsTypID);
@@ -43,13 +43,13 @@ CREATE TABLE Planungspositionen (
     Pos                    INTEGER NOT NULL,
     MitgliederID           INTEGER,
     InfoschreibenJN        JANEIN NOT NULL DEFAULT 0,
-    InfoschreibenFileName  TEXT COLLATE NOCASE,       -- up to 255 characters, NULL when none
+    InfoschreibenFileName  TEXT COLLATE DEUTSCH,       -- up to 255 characters, NULL when none
     Budget                 BETRAG,
-    Beschreibung           TEXT COLLATE NOCASE,
+    Beschreibung           TEXT COLLATE DEUTSCH,
     DatumAnlage            DATUMZEIT,
-    Anwender               TEXT COLLATE NOCASE,
+    Anwender               TEXT COLLATE DEUTSCH,
     DatumAenderung         DATUMZEIT,
-    AenderungsAnwender     TEXT COLLATE NOCASE,
+    AenderungsAnwender     TEXT COLLATE DEUTSCH,
     PRIMARY KEY (PlanungsID, Pos)
 );
 

@@ -10,18 +10,18 @@
 
 CREATE TABLE MSysDokumentenManagement (
     ID           INTEGER PRIMARY KEY AUTOINCREMENT,
-    FileName     TEXT COLLATE NOCASE,                 -- file name without folder
-    FilePath     TEXT COLLATE NOCASE,                 -- source folder, with trailing backslash
-    "Key"        TEXT COLLATE NOCASE,                 -- document type name
-    keyID        TEXT COLLATE NOCASE,
-    FileType     TEXT COLLATE NOCASE,                 -- "Unbekannt", "Anwendung", ...
-    FileVersion  TEXT COLLATE NOCASE,                 -- "major.minor.build.revision"
+    FileName     TEXT COLLATE DEUTSCH,                 -- file name without folder
+    FilePath     TEXT COLLATE DEUTSCH,                 -- source folder, with trailing backslash
+    "Key"        TEXT COLLATE DEUTSCH,                 -- document type name
+    keyID        TEXT COLLATE DEUTSCH,
+    FileType     TEXT COLLATE DEUTSCH,                 -- "Unbekannt", "Anwendung", ...
+    FileVersion  TEXT COLLATE DEUTSCH,                 -- "major.minor.build.revision"
     "blob"       BLOB,                                -- the complete file content
     FileSize     INTEGER,                             -- bytes stored in "blob"
-    Bemerkungen  TEXT COLLATE NOCASE,                 -- up to 255 characters
+    Bemerkungen  TEXT COLLATE DEUTSCH,                 -- up to 255 characters
     DatumAnlage  DATUMZEIT,
     SystemJN     JANEIN NOT NULL DEFAULT 0,           -- system documents are never listed
-    Anwender     TEXT COLLATE NOCASE
+    Anwender     TEXT COLLATE DEUTSCH
 );
 
 CREATE INDEX MSysDokumentenManagement_FileName ON MSysDokumentenManagement (FileName);

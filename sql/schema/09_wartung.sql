@@ -5,7 +5,7 @@
 
 CREATE TABLE Schnittstelle (
     ID           INTEGER PRIMARY KEY,
-    Tabelle      TEXT COLLATE NOCASE,                 -- name of the table or stored query
-    Bezeichnung  TEXT COLLATE NOCASE,                 -- name shown to the user
+    Tabelle      TEXT COLLATE DEUTSCH,                 -- name of the table or stored query
+    Bezeichnung  TEXT COLLATE DEUTSCH,                 -- name shown to the user
     AnzeigenJN   JANEIN NOT NULL DEFAULT 0
 );

@@ -160,7 +160,7 @@ bool DatensatzVorhanden(const QString &Tabelle, const QString &Feld, const QStri
     const QString tabelle = tabelleImSchema(db, Tabelle);
     const QString feld = spalteImSchema(db, tabelle, Feld);
     const QString suchfeld = spalteImSchema(db, tabelle, Suchfeld);
-    Abfrage a(db, QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :prmWert COLLATE NOCASE LIMIT 1")
+    Abfrage a(db, QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :prmWert COLLATE DEUTSCH LIMIT 1")
                       .arg(alsBezeichner(feld), alsBezeichner(tabelle), alsBezeichner(suchfeld)));
     a.binde(QStringLiteral("prmWert"), Wert);
     return a.naechste();

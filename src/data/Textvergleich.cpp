@@ -140,7 +140,7 @@ bool wie(const QString &muster, const QString &text, QChar escape)
 
 void registrieren(sqlite3 *db)
 {
-    sqlite3_create_collation(db, "NOCASE", SQLITE_UTF8, nullptr, kollation);
+    sqlite3_create_collation(db, "DEUTSCH", SQLITE_UTF8, nullptr, kollation);
     const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
     sqlite3_create_function(db, "like", 2, flags, nullptr, likeFunktion, nullptr, nullptr);
     sqlite3_create_function(db, "like", 3, flags, nullptr, likeFunktion, nullptr, nullptr);

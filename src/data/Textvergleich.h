@@ -4,7 +4,8 @@
 
 struct sqlite3;
 
-// German text comparison used for NOCASE and LIKE on every connection:
+// German text comparison used for the DEUTSCH collation and LIKE on every
+// connection:
 // letter case is ignored for all letters, umlauts included; umlauts sort
 // with their base letter (ä with a, ß with ss), ahead of it only as a
 // tie-break, so lists read the way an office worker expects.
@@ -14,7 +15,11 @@ int vergleichen(const QString &a, const QString &b);
 // SQL LIKE with '%' and '_', case-blind as above; `escape` may be null.
 bool wie(const QString &muster, const QString &text, QChar escape = QChar());
 
-// Registers NOCASE, like(), upper() and lower() on a connection.
+// Registers the DEUTSCH collation, like(), upper() and lower() on a
+// connection. The collation has its own name instead of replacing the
+// engine's NOCASE: a stock tool that checks or rebuilds an index then fails
+// on the unknown name rather than using a different order and reporting (or
+// leaving) broken index rows.
 void registrieren(sqlite3 *db);
 
 } // namespace Textvergleich

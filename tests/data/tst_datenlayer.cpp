@@ -23,8 +23,8 @@ private slots:
         QFile::remove(datei());
         Datenbank db = oeffnen();
         db.ausfuehren(QStringLiteral(
-            "CREATE TABLE Anreden (AnredeID INTEGER PRIMARY KEY, Anrede TEXT COLLATE NOCASE);"
-            "CREATE TABLE Personen (ID INTEGER PRIMARY KEY, Name TEXT COLLATE NOCASE,"
+            "CREATE TABLE Anreden (AnredeID INTEGER PRIMARY KEY, Anrede TEXT COLLATE DEUTSCH);"
+            "CREATE TABLE Personen (ID INTEGER PRIMARY KEY, Name TEXT COLLATE DEUTSCH,"
             " AnredeID INTEGER REFERENCES Anreden(AnredeID), Betrag BETRAG);"
             "INSERT INTO Anreden VALUES (1, 'Herr'), (2, 'Frau');"
             "INSERT INTO Personen VALUES (1, 'Müller', 1, 125000), (2, 'Öztürk', 2, 3),"
