@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 
+#include <cstdio>
+
 namespace {
 
 QString dateiLesen(const QString &pfad)
@@ -118,6 +120,19 @@ void adminAnlegen(Datenbank &db, const QString &kennwort)
     a.ausfuehren();
 }
 
+// Checked with the program's own collation registered, so the indexes on
+// COLLATE DEUTSCH columns are compared in the order they were built with.
+void integritaetPruefen(Datenbank &db)
+{
+    Abfrage a(db, QStringLiteral("PRAGMA integrity_check"));
+    QStringList meldungen;
+    while (a.naechste())
+        meldungen << a.wert(0).toString();
+    if (meldungen != QStringList{QStringLiteral("ok")})
+        throw DbFehler(Fehlernummer::AllgemeinerFehler,
+                       QStringLiteral("Die Integritätsprüfung meldet: %1").arg(meldungen.join(QStringLiteral("; "))));
+}
+
 } // namespace
 
 QString DatenbankBauen(const DatenbankBauAuftrag &auftrag)
@@ -153,16 +168,19 @@ QString DatenbankBauen(const DatenbankBauAuftrag &auftrag)
         skripteAusfuehren(db, QDir(auftrag.sqlOrdner).filePath(QStringLiteral("seed")));
         adminAnlegen(db, auftrag.adminKennwort);
         t.commit();
+        integritaetPruefen(db);
     } catch (const DbFehler &e) {
         QFile::remove(neu);
         return QStringLiteral("Die Datenbank konnte nicht erstellt werden (Fehler %1): %2").arg(e.nummer()).arg(e.text());
     }
     QFile::remove(neu + QStringLiteral("-journal"));
-    if (ziel.exists() && !QFile::remove(auftrag.ziel)) {
+    // rename(2) replaces an existing target in one step, so a crash leaves
+    // either the old or the new database, never none (QFile::rename refuses
+    // to overwrite and would need the old file removed first).
+    if (std::rename(QFile::encodeName(neu).constData(), QFile::encodeName(auftrag.ziel).constData()) != 0) {
         QFile::remove(neu);
-        return QStringLiteral("Die vorhandene Datei %1 kann nicht ersetzt werden.").arg(auftrag.ziel);
+        return ziel.exists() ? QStringLiteral("Die vorhandene Datei %1 kann nicht ersetzt werden.").arg(auftrag.ziel)
+                             : QStringLiteral("Die Datei %1 kann nicht angelegt werden.").arg(auftrag.ziel);
     }
-    if (!QFile::rename(neu, auftrag.ziel))
-        return QStringLiteral("Die Datei %1 kann nicht angelegt werden.").arg(auftrag.ziel);
     return {};
 }
