@@ -4,12 +4,16 @@
 -- Sizes named in the comments ("text 27") are the widths the program fills
 -- the columns to; the engine does not enforce them.
 
--- Bank-code directory. The import of BLZ.csv fills the first six columns by
--- position, so their order is fixed. A bank code may occur in several rows
--- (branches), hence no key of its own; rows are addressed by rowid.
+-- Bank-code directory. A bank code may occur in several rows (branches), so
+-- a row is addressed by BLZID. Its numbers are never handed out again, also
+-- not after an import has replaced the directory: a window still holding the
+-- number of a replaced row finds no row instead of another bank. The six
+-- data columns after it stand in the order of the bank-code file
+-- (BLZ;Name;plz;Ort;BIC;PAN), which the import fills one by one.
 -- Rows loaded from a file leave the four audit columns empty; rows added in
 -- the bank-code window carry Anwender/DatumAnlage.
 CREATE TABLE BLZ (
+    BLZID               INTEGER PRIMARY KEY AUTOINCREMENT,
     BLZ                 TEXT COLLATE DEUTSCH,   -- text 8, bank code
     Name                TEXT COLLATE DEUTSCH,   -- full name of the bank
     plz                 TEXT COLLATE DEUTSCH,   -- postal code

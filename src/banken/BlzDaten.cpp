@@ -24,7 +24,7 @@ void bankBinden(Abfrage &a, const Bank &bank)
 
 void Oeffnen(Datensatzliste &datensaetze)
 {
-    datensaetze.oeffnen(QStringLiteral("SELECT rowid AS ZeilenID, * FROM BLZ ORDER BY rowid"));
+    datensaetze.oeffnen(QStringLiteral("SELECT * FROM BLZ ORDER BY BLZID"));
 }
 
 qint64 Hinzufuegen(const Bank &bank)
@@ -38,14 +38,14 @@ qint64 Hinzufuegen(const Bank &bank)
     return db.letzteId();
 }
 
-void Aendern(qint64 zeilenId, const Bank &bank)
+void Aendern(qint64 blzId, const Bank &bank)
 {
     Datenbank db = DatenbankOeffnen();
     Abfrage a(db, QStringLiteral("UPDATE BLZ SET BLZ = :prmBLZ, Name = :prmName, plz = :prmPlz, Ort = :prmOrt, "
                                  "BIC = :prmBIC, PAN = :prmPAN, AenderungsAnwender = :prmAnwender, "
-                                 "DatumAenderung = :prmJetzt WHERE rowid = :prmZeilenID"));
+                                 "DatumAenderung = :prmJetzt WHERE BLZID = :prmBLZID"));
     bankBinden(a, bank);
-    a.binde(QStringLiteral("prmZeilenID"), zeilenId);
+    a.binde(QStringLiteral("prmBLZID"), blzId);
     AktuellenSatzAusfuehren(a);
 }
 

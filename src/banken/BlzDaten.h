@@ -4,9 +4,8 @@
 
 class Datensatzliste;
 
-// Reads and writes of the bank-code window. Rows of BLZ have no key of their
-// own (a bank code may occur for several branches), so the window addresses
-// a row by the engine's row number, read as the column "ZeilenID".
+// Reads and writes of the bank-code window. A bank code may occur for several
+// branches, so the window addresses a row by its key BLZID.
 namespace BlzDaten {
 
 struct Bank
@@ -14,15 +13,16 @@ struct Bank
     QString blz, name, plz, ort, bic, pan;
 };
 
-// The whole directory in stored order, with the column ZeilenID.
+// The whole directory in the order the banks were added (by BLZID).
 void Oeffnen(Datensatzliste &datensaetze);
 
-// Adds a bank with Anwender and DatumAnlage and returns its row number.
+// Adds a bank with Anwender and DatumAnlage and returns its BLZID.
 // Rows added here survive a later import of a bank-code file.
 qint64 Hinzufuegen(const Bank &bank);
 
 // Writes the bank's values and AenderungsAnwender / DatumAenderung into the
-// row; DbFehler 3021 when the row no longer exists.
-void Aendern(qint64 zeilenId, const Bank &bank);
+// row `blzId`; DbFehler 3021, and nothing changed, when the row no longer
+// exists (as after an import of a bank-code file).
+void Aendern(qint64 blzId, const Bank &bank);
 
 } // namespace BlzDaten

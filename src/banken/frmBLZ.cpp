@@ -193,7 +193,7 @@ void frmBLZ::datensatzZeigen()
     }
     for (int i = 0; i < 5; ++i)
         m_txtBLZ[i]->setText(m_datensaetze.text(FeldSpalte[i]));
-    m_zeilenId = m_datensaetze.zahl(QStringLiteral("ZeilenID"));
+    m_blzId = m_datensaetze.zahl(QStringLiteral("BLZID"));
 }
 
 void frmBLZ::felderLeeren()
@@ -205,7 +205,7 @@ void frmBLZ::felderLeeren()
     }
     for (QLineEdit *txt : m_txtBLZ)
         txt->clear();
-    m_zeilenId = 0;
+    m_blzId = 0;
 }
 
 void frmBLZ::funktionGewaehlt(int index)
@@ -229,7 +229,7 @@ void frmBLZ::speichern(bool neu)
 {
     if (PflichtfelderPruefen({m_cmdBLZ, m_txtBLZ[0], m_txtBLZ[1], m_txtBLZ[2], m_txtBLZ[3], m_txtBLZ[4]}))
         return;
-    if (!neu && m_zeilenId == 0) {
+    if (!neu && m_blzId == 0) {
         // Without a bank on screen the change would land on whatever row the
         // record set happens to stand on.
         Hinweis(QStringLiteral("Bitte suchen Sie zuerst die Bankleitzahl, die Sie ändern möchten."));
@@ -243,15 +243,23 @@ void frmBLZ::speichern(bool neu)
     bank.bic = m_txtBLZ[3]->text();
     bank.pan = m_txtBLZ[4]->text();
     try {
-        const qint64 id = neu ? BlzDaten::Hinzufuegen(bank) : m_zeilenId;
+        const qint64 id = neu ? BlzDaten::Hinzufuegen(bank) : m_blzId;
         if (!neu)
             BlzDaten::Aendern(id, bank);
         // Re-read, so the list offers a new code and other workstations'
         // changes show, and stand on the saved row again.
         listeFuellen();
         m_datensaetze.neuLesen();
-        m_datensaetze.finde(QStringLiteral("ZeilenID"), id);
+        m_datensaetze.finde(QStringLiteral("BLZID"), id);
         datensatzZeigen();
+    } catch (const DbFehler &e) {
+        if (!neu && e.nummer() == Fehlernummer::KeinAktuellerDatensatz) {
+            zeileVerschwunden();
+            return;
+        }
+        FehlerProtokollieren(e, QStringLiteral("Fehler beim Speichern der Bankleitzahl."),
+                             QStringLiteral("frmBLZ.cmdAusfuehren_Click"));
+        return;
     } catch (const std::exception &e) {
         FehlerProtokollieren(e, QStringLiteral("Fehler beim Speichern der Bankleitzahl."),
                              QStringLiteral("frmBLZ.cmdAusfuehren_Click"));
@@ -259,4 +267,23 @@ void frmBLZ::speichern(bool neu)
     }
     Hinweis(neu ? QStringLiteral("Bankleitzahl wurde erfolgreich hinzugefügt!")
                 : QStringLiteral("Bankleitzahl wurde erfolgreich geändert!"));
+}
+
+// The bank on screen is no longer in the directory: an import of a bank-code
+// file replaced it, or another workstation changed the directory. The typed
+// values stay in the boxes, but no longer belong to a row; the record set is
+// read again so that looking up and walking show the directory as it is now.
+void frmBLZ::zeileVerschwunden()
+{
+    m_blzId = 0;
+    Protokolliert(false, QStringLiteral("Fehler beim Öffnen der Bankleitzahlen."),
+                  QStringLiteral("frmBLZ.cmdAusfuehren_Click"), [this] {
+                      listeFuellen();
+                      m_datensaetze.neuLesen();
+                      return true;
+                  });
+    Fehlermeldung(Zeilen({QStringLiteral("Diese Bank steht nicht mehr im Verzeichnis der Bankleitzahlen; "
+                                         "es wurde nichts geändert."),
+                          QStringLiteral("Vermutlich wurden die Bankleitzahlen inzwischen neu eingelesen. "
+                                         "Bitte suchen Sie die Bankleitzahl erneut.")}));
 }

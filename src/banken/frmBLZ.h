@@ -42,13 +42,14 @@ private:
     void funktionGewaehlt(int index);
     void ausfuehren();
     void speichern(bool neu);
+    void zeileVerschwunden();
 
     SchluesselListe *m_cmdBLZ;
     QLineEdit *m_txtBLZ[5];
     QComboBox *m_cmbFunktion;
     QPushButton *m_cmdAusfuehren;
     Datensatzliste m_datensaetze;
-    // The row on screen (its engine row number); 0 when none is shown, as
-    // after opening or after choosing "Hinzufügen".
-    qint64 m_zeilenId = 0;
+    // BLZID of the row on screen; 0 when none is shown, as after opening,
+    // after choosing "Hinzufügen" or after the row turned out to be gone.
+    qint64 m_blzId = 0;
 };

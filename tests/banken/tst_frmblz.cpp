@@ -1,6 +1,7 @@
 // The bank-code window as the user drives it: look a code up, walk, add and
 // change banks; then look at what the directory holds.
 #include "Abfrage.h"
+#include "BlzImport.h"
 #include "Bedienung.h"
 #include "Datenbank.h"
 #include "FormTesthilfe.h"
@@ -12,6 +13,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -47,12 +49,13 @@ class TstFrmBlz : public QObject, public Bedienung
             QTest::sendKeyEvent(QTest::Click, le, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
 
-    // The directory's rows of a code as "BLZ|Name|plz|Ort|BIC|PAN|Anwender|AenderungsAnwender".
-    static QStringList zeilen(const QString &blz)
+    // The directory's rows of a code, or all rows without a code, as
+    // "BLZ|Name|plz|Ort|BIC|PAN|Anwender|AenderungsAnwender".
+    static QStringList zeilen(const QString &blz = QString())
     {
         Datenbank db = DatenbankOeffnen();
-        Abfrage a(db, QStringLiteral("SELECT * FROM BLZ WHERE BLZ = :blz ORDER BY rowid"));
-        a.binde(QStringLiteral("blz"), blz);
+        Abfrage a(db, QStringLiteral("SELECT * FROM BLZ WHERE :blz IS NULL OR BLZ = :blz ORDER BY BLZID"));
+        a.binde(QStringLiteral("blz"), blz.isEmpty() ? QVariant() : QVariant(blz));
         QStringList ergebnis;
         while (a.naechste()) {
             QStringList werte;
@@ -205,6 +208,80 @@ private slots:
         QCOMPARE(txt(2)->text(), QStringLiteral("Bünde"));
         nav(1);
         QCOMPARE(txt(2)->text(), QStringLiteral("Herford"));
+    }
+
+    // An import of a bank-code file replaces the banks that came from a file;
+    // the window still shows one of them. "Bearbeiten" then must not land on
+    // whatever bank the import stored in its place: it says so and changes
+    // nothing. A bank added by hand survives the import and stays editable.
+    void bearbeitenNachEinlesen_data()
+    {
+        QTest::addColumn<bool>("vonHand");
+        QTest::newRow("Bank aus der Datei") << false;
+        QTest::newRow("von Hand angelegte Bank") << true;
+    }
+    void bearbeitenNachEinlesen()
+    {
+        QFETCH(bool, vonHand);
+        if (vonHand) {
+            funktion(QStringLiteral("Hinzufügen"));
+            schreiben(blzListe(), QStringLiteral("99912345"));
+            schreiben(txt(0), QStringLiteral("50667"));
+            schreiben(txt(2), QStringLiteral("Köln"));
+            schreiben(txt(1), QStringLiteral("Kölner Hausbank"));
+            schreiben(txt(3), QStringLiteral("KOHADEK1XXX"));
+            schreiben(txt(4), QStringLiteral("99912"));
+            ausfuehren();
+            QCOMPARE(anzeige(), QStringLiteral("99912345|Kölner Hausbank|50667|Köln|KOHADEK1XXX|99912"));
+        } else {
+            nav(0);   // the first bank of the delivered directory
+            QCOMPARE(anzeige(), QStringLiteral("10000000|Bundesbank|10591|Berlin|MARKDEF1100|20100"));
+        }
+
+        const QString datei = QDir(m_umgebung->ordner()).filePath(QStringLiteral("Neu.csv"));
+        {
+            QFile f(datei);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("BLZ;Name;plz;Ort;BIC;PAN\r\n"
+                    "20050550;Hamburger Sparkasse;20457;Hamburg;HASPDEHHXXX;20050\r\n"
+                    "37040044;Commerzbank;50447;K\xc3\xb6ln;COBADEFFXXX;24370\r\n");
+        }
+        const BlzImportErgebnis eingelesen = BLZImportieren(datei);
+        QVERIFY2(eingelesen.ok, qPrintable(eingelesen.grund));
+        const QStringList nachEinlesen = zeilen();
+
+        const int meldungen = int(m_dialoge->meldungen.size());
+        funktion(QStringLiteral("Bearbeiten"));
+        schreiben(txt(1), QStringLiteral("Geänderte Bank"));
+        ausfuehren();
+        QCOMPARE(m_dialoge->meldungen.size(), meldungen + 1);
+
+        if (vonHand) {
+            QCOMPARE(m_dialoge->letzterText(), QStringLiteral("Bankleitzahl wurde erfolgreich geändert!"));
+            QStringList erwartet = nachEinlesen;
+            erwartet.replaceInStrings(QStringLiteral("99912345|Kölner Hausbank|50667|Köln|KOHADEK1XXX|99912|Tester|"),
+                                      QStringLiteral("99912345|Geänderte Bank|50667|Köln|KOHADEK1XXX|99912|Tester|Tester"));
+            QCOMPARE(zeilen(), erwartet);
+            QCOMPARE(anzeige(), QStringLiteral("99912345|Geänderte Bank|50667|Köln|KOHADEK1XXX|99912"));
+            return;
+        }
+        QCOMPARE(m_dialoge->letzterText(),
+                 QStringLiteral("Diese Bank steht nicht mehr im Verzeichnis der Bankleitzahlen; es wurde nichts "
+                                "geändert.\nVermutlich wurden die Bankleitzahlen inzwischen neu eingelesen. "
+                                "Bitte suchen Sie die Bankleitzahl erneut."));
+        QCOMPARE(m_dialoge->meldungen.last().symbol, Meldungen::Symbol::Fehler);
+        QCOMPARE(zeilen(), nachEinlesen);
+        // The typed values stay, but belong to no row any more: trying again
+        // asks for a bank first instead of writing anywhere.
+        QCOMPARE(txt(1)->text(), QStringLiteral("Geänderte Bank"));
+        ausfuehren();
+        QCOMPARE(m_dialoge->letzterText(), QStringLiteral("Bitte suchen Sie zuerst die Bankleitzahl, die Sie ändern möchten."));
+        QCOMPARE(zeilen(), nachEinlesen);
+        // The window walks the directory as the import left it.
+        nav(3);
+        QCOMPARE(anzeige(), QStringLiteral("37040044|Commerzbank|50447|Köln|COBADEFFXXX|24370"));
+        nav(0);
+        QCOMPARE(anzeige(), QStringLiteral("20050550|Hamburger Sparkasse|20457|Hamburg|HASPDEHHXXX|20050"));
     }
 
     // Without a bank on screen a change would hit an arbitrary row.
