@@ -3,14 +3,30 @@
 #include "Einstellungen.h"
 
 #include <QHostAddress>
+#include <QLocale>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSaveFile>
+#include <QTimer>
 
 namespace {
 
 constexpr int StillstandMs = 30000;
+
+QString groesseText(qint64 bytes)
+{
+    return QLocale(QLocale::German, QLocale::Germany).formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat);
+}
+
+QString dauerText(std::chrono::milliseconds dauer)
+{
+    const qint64 ms = dauer.count();
+    if (ms >= 60000 && ms % 60000 == 0)
+        return ms == 60000 ? QStringLiteral("1 Minute") : QStringLiteral("%1 Minuten").arg(ms / 60000);
+    const qint64 sekunden = qMax<qint64>(1, (ms + 999) / 1000);
+    return sekunden == 1 ? QStringLiteral("1 Sekunde") : QStringLiteral("%1 Sekunden").arg(sekunden);
+}
 
 bool istDieserRechner(const QUrl &adresse)
 {
@@ -82,7 +98,17 @@ bool BlzAdresseErlaubt(const QUrl &adresse, QString *grund)
     return false;
 }
 
-BlzDownload::BlzDownload(QObject *eltern) : QObject(eltern), m_netz(new QNetworkAccessManager(this)) {}
+BlzDownload::BlzDownload(QObject *eltern)
+    : QObject(eltern), m_netz(new QNetworkAccessManager(this)), m_fristUhr(new QTimer(this))
+{
+    m_fristUhr->setSingleShot(true);
+    connect(m_fristUhr, &QTimer::timeout, this, [this] {
+        if (m_antwort)
+            abbrechen(QStringLiteral("Der Server %1 hat die Datei nicht innerhalb von %2 geliefert; "
+                                     "die Übertragung wurde abgebrochen.")
+                          .arg(m_antwort->url().host(), dauerText(m_frist)));
+    });
+}
 
 BlzDownload::~BlzDownload()
 {
@@ -98,7 +124,8 @@ bool BlzDownload::starten(const QUrl &adresse, const QString &ziel, QString *gru
         return false;
     if (!BlzAdresseErlaubt(adresse, grund))
         return false;
-    m_schreibfehler.clear();
+    m_abbruchgrund.clear();
+    m_empfangen = 0;
     m_datei = std::make_unique<QSaveFile>(ziel);
     if (!m_datei->open(QIODevice::WriteOnly)) {
         if (grund)
@@ -110,21 +137,49 @@ bool BlzDownload::starten(const QUrl &adresse, const QString &ziel, QString *gru
     anfrage.setTransferTimeout(StillstandMs);
     anfrage.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     m_antwort = m_netz->get(anfrage);
+    connect(m_antwort, &QNetworkReply::metaDataChanged, this, &BlzDownload::laengePruefen);
     connect(m_antwort, &QNetworkReply::readyRead, this, &BlzDownload::datenLesen);
     connect(m_antwort, &QNetworkReply::finished, this, &BlzDownload::beendet);
+    m_fristUhr->start(m_frist);
     return true;
+}
+
+void BlzDownload::laengePruefen()
+{
+    if (!m_antwort || !m_abbruchgrund.isEmpty())
+        return;
+    bool bekannt = false;
+    const qint64 laenge = m_antwort->header(QNetworkRequest::ContentLengthHeader).toLongLong(&bekannt);
+    if (bekannt && laenge > m_hoechstgroesse)
+        abbrechen(QStringLiteral("Der Server kündigt eine Datei von %1 an; eine Bankleitzahlendatei hat "
+                                 "höchstens %2. Die Übertragung wurde abgebrochen.")
+                      .arg(groesseText(laenge), groesseText(m_hoechstgroesse)));
 }
 
 void BlzDownload::datenLesen()
 {
-    if (!m_antwort || !m_datei)
+    if (!m_antwort || !m_datei || !m_abbruchgrund.isEmpty())
         return;
     // The bytes of an error page are read too, but never reach the target.
     const QByteArray stueck = m_antwort->readAll();
-    if (m_datei->write(stueck) != stueck.size()) {
-        m_schreibfehler = m_datei->errorString();
-        m_antwort->abort();
+    m_empfangen += stueck.size();
+    if (m_empfangen > m_hoechstgroesse) {
+        abbrechen(QStringLiteral("Der Server liefert mehr als %1; eine Bankleitzahlendatei ist nicht so groß. "
+                                 "Die Übertragung wurde abgebrochen.")
+                      .arg(groesseText(m_hoechstgroesse)));
+        return;
     }
+    if (m_datei->write(stueck) != stueck.size())
+        abbrechen(QStringLiteral("Die Datei konnte nicht gespeichert werden: %1").arg(m_datei->errorString()));
+}
+
+// Ends the transfer for `grund`; beendet() reports it.
+void BlzDownload::abbrechen(const QString &grund)
+{
+    if (!m_antwort || !m_abbruchgrund.isEmpty())
+        return;
+    m_abbruchgrund = grund;
+    m_antwort->abort();
 }
 
 void BlzDownload::beendet()
@@ -133,10 +188,11 @@ void BlzDownload::beendet()
     if (!antwort)
         return;
     datenLesen();
+    m_fristUhr->stop();
     QString grund;
-    bool ok = m_schreibfehler.isEmpty() && antwort->error() == QNetworkReply::NoError;
-    if (!m_schreibfehler.isEmpty())
-        grund = QStringLiteral("Die Datei konnte nicht gespeichert werden: %1").arg(m_schreibfehler);
+    bool ok = m_abbruchgrund.isEmpty() && antwort->error() == QNetworkReply::NoError;
+    if (!m_abbruchgrund.isEmpty())
+        grund = m_abbruchgrund;
     else if (!ok)
         grund = uebertragungsfehler(*antwort);
     if (ok && m_datei->size() == 0) {

@@ -27,6 +27,9 @@ const QString Dateiname = QStringLiteral("BLZ.csv");
 // Shortest time between two redraws of the progress bar while importing.
 constexpr int AnzeigeMs = 40;
 
+// A file the download accepts must not be one the import then refuses.
+static_assert(BlzDownloadHoechstgroesse == BlzHoechstgroesse);
+
 } // namespace
 
 frmUpdate *frmUpdate::Aufruf(QMdiArea *hauptbereich)

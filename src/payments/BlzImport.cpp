@@ -7,8 +7,11 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QStringDecoder>
 #include <QVariant>
+
+#include <new>
 
 namespace {
 
@@ -209,6 +212,12 @@ void csvLesen(const QList<QStringView> &zeilen, const QList<int> &nummern, BlzDa
     }
 }
 
+// A byte count for messages, "32,0 MB".
+QString groesseText(qint64 bytes)
+{
+    return QLocale(QLocale::German, QLocale::Germany).formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat);
+}
+
 int speichern(const BlzDateiInhalt &inhalt, const BlzFortschritt &fortschritt)
 {
     const int bis = qMax(BlzErwarteteZeilen, inhalt.letzteZeile);
@@ -293,27 +302,68 @@ BlzDateiInhalt BlzDateiLesen(const QByteArray &daten)
 BlzImportErgebnis BLZImportieren(const QString &pfad, const BlzFortschritt &fortschritt)
 {
     BlzImportErgebnis ergebnis;
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly)) {
-        ergebnis.grund = QStringLiteral("Die Datei „%1“ kann nicht gelesen werden.").arg(QFileInfo(pfad).fileName());
-        return ergebnis;
-    }
-    const BlzDateiInhalt inhalt = BlzDateiLesen(datei.readAll());
-    datei.close();
-    if (!inhalt.fehler.isEmpty()) {
-        ergebnis.grund = inhalt.fehler;
-        return ergebnis;
-    }
-    try {
-        ergebnis.zeilen = speichern(inhalt, fortschritt);
-        ergebnis.ok = true;
-    } catch (const std::exception &e) {
-        // The transaction has been rolled back and its connection closed.
+    QString name;
+    // Every failure ends here as a German sentence: the window that asked
+    // shows it, and the former directory stays.
+    auto fehlgeschlagen = [&](const std::exception &e, const QString &grund) {
         FehlerProtokollieren(e, QStringLiteral("Fehler beim Einlesen der Bankleitzahlen."),
                              QStringLiteral("modFunktion.BLZImportieren"));
-        const auto *db = dynamic_cast<const DbFehler *>(&e);
-        ergebnis.grund = QStringLiteral("Die Datenbank hat das Speichern abgelehnt: %1")
-                             .arg(db ? db->text() : QString::fromUtf8(e.what()));
+        ergebnis.ok = false;
+        ergebnis.zeilen = 0;
+        ergebnis.grund = grund;
+    };
+    try {
+        name = QFileInfo(pfad).fileName();
+        QFile datei(pfad);
+        if (!datei.open(QIODevice::ReadOnly)) {
+            ergebnis.grund = QStringLiteral("Die Datei „%1“ kann nicht gelesen werden.").arg(name);
+            return ergebnis;
+        }
+        const QString zuGross = QStringLiteral("Die Datei „%1“ ist zu groß für eine Bankleitzahlendatei (höchstens %2).")
+                                    .arg(name, groesseText(BlzHoechstgroesse));
+        if (datei.size() > BlzHoechstgroesse) {
+            ergebnis.grund = zuGross;
+            return ergebnis;
+        }
+        // A file whose size the system does not know (a pipe, a special
+        // file) is read only up to the limit and one byte more.
+        QByteArray daten;
+        daten.reserve(datei.size());
+        while (daten.size() <= BlzHoechstgroesse) {
+            const QByteArray stueck = datei.read(qMin<qint64>(1 << 20, BlzHoechstgroesse + 1 - daten.size()));
+            if (stueck.isEmpty())
+                break;
+            daten += stueck;
+        }
+        if (datei.error() != QFileDevice::NoError) {
+            ergebnis.grund = QStringLiteral("Die Datei „%1“ konnte nicht vollständig gelesen werden: %2")
+                                 .arg(name, datei.errorString());
+            return ergebnis;
+        }
+        if (daten.size() > BlzHoechstgroesse) {
+            ergebnis.grund = zuGross;
+            return ergebnis;
+        }
+        datei.close();
+        const BlzDateiInhalt inhalt = BlzDateiLesen(daten);
+        if (!inhalt.fehler.isEmpty()) {
+            ergebnis.grund = inhalt.fehler;
+            return ergebnis;
+        }
+        ergebnis.zeilen = speichern(inhalt, fortschritt);
+        ergebnis.ok = true;
+    } catch (const DbFehler &e) {
+        // The transaction has been rolled back and its connection closed.
+        fehlgeschlagen(e, QStringLiteral("Die Datenbank hat das Speichern abgelehnt: %1").arg(e.text()));
+    } catch (const std::bad_alloc &e) {
+        fehlgeschlagen(e, QStringLiteral("Für das Einlesen der Datei „%1“ reicht der Arbeitsspeicher nicht aus.")
+                              .arg(name));
+    } catch (const std::exception &e) {
+        fehlgeschlagen(e, QStringLiteral("Die Bankleitzahlen konnten nicht eingelesen werden: %1")
+                              .arg(QString::fromUtf8(e.what())));
+    } catch (...) {
+        fehlgeschlagen(DbFehler(Fehlernummer::AllgemeinerFehler, QStringLiteral("Unbekannter Fehler")),
+                       QStringLiteral("Beim Einlesen der Bankleitzahlen ist ein unbekannter Fehler aufgetreten."));
     }
     return ergebnis;
 }

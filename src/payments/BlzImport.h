@@ -28,6 +28,11 @@ inline constexpr int BlzDateiSpalten = 6;
 // and the last line the bar runs to.
 using BlzFortschritt = std::function<void(int zeile, int bisZeile)>;
 
+// The largest bank-code file the program downloads or reads in. The
+// Bundesbank's file has about 4 MB; anything far larger is no bank-code file,
+// and reading it whole could exhaust the memory.
+inline constexpr qint64 BlzHoechstgroesse = 32 * 1024 * 1024;
+
 // The number of lines a bank-code file is expected to have; the progress
 // runs to this unless the file has more lines.
 inline constexpr int BlzErwarteteZeilen = 19350;
@@ -43,7 +48,10 @@ struct BlzImportErgebnis
 // transaction the stored query qryBLZDeleteForUpdate removes the rows of the
 // last file (banks added by hand stay), then every bank of the file is
 // added. The whole file is checked before anything is deleted; a failure of
-// any kind leaves the former directory untouched. Engine errors are logged.
+// any kind (the file unreadable or larger than BlzHoechstgroesse, too little
+// memory, an engine error, an exception from `fortschritt`) leaves the former
+// directory untouched and is answered in `grund`; nothing is thrown. Failures
+// other than an unusable file are logged.
 BlzImportErgebnis BLZImportieren(const QString &pfad, const BlzFortschritt &fortschritt = {});
 
 // The reading part alone, without the database.

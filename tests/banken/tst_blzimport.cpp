@@ -11,6 +11,9 @@
 #include <QFile>
 #include <QtTest>
 
+#include <new>
+#include <stdexcept>
+
 namespace {
 
 // One Bundesbank record of 168 characters, Latin-1.
@@ -32,7 +35,7 @@ const QByteArray Kopf = "BLZ;Name;plz;Ort;BIC;PAN\r\n";
 QStringList zeilen(const QString &bedingung = QStringLiteral("1=1"))
 {
     Datenbank db = DatenbankOeffnen();
-    Abfrage a(db, QStringLiteral("SELECT * FROM BLZ WHERE %1 ORDER BY rowid").arg(bedingung));
+    Abfrage a(db, QStringLiteral("SELECT * FROM BLZ WHERE %1 ORDER BY BLZID").arg(bedingung));
     QStringList ergebnis;
     while (a.naechste()) {
         QStringList werte;
@@ -45,11 +48,11 @@ QStringList zeilen(const QString &bedingung = QStringLiteral("1=1"))
     return ergebnis;
 }
 
-// Every row with its row number and all columns, to see that nothing moved.
+// Every row with its key and all columns, to see that nothing moved.
 QString abbild()
 {
     Datenbank db = DatenbankOeffnen();
-    Abfrage a(db, QStringLiteral("SELECT rowid AS r, * FROM BLZ ORDER BY rowid"));
+    Abfrage a(db, QStringLiteral("SELECT * FROM BLZ ORDER BY BLZID"));
     QStringList teile;
     while (a.naechste()) {
         QStringList werte;
@@ -242,6 +245,86 @@ private slots:
         QCOMPARE(abbild(), vorher);
     }
 
+    // Files that are no bank-code file by their size or cannot be read to
+    // the end: refused with a reason before anything is deleted.
+    void dateiNichtLesbar_data()
+    {
+        QTest::addColumn<QString>("pfad");   // "gross" for a file one byte over the limit
+        QTest::addColumn<QString>("grund");
+        QTest::newRow("ein Byte zu groß")
+            << QStringLiteral("gross")
+            << QStringLiteral("Die Datei „gross.csv“ ist zu groß für eine Bankleitzahlendatei (höchstens 32,0 MB).");
+        // A device without a size never ends; it is read to the limit only.
+        QTest::newRow("Gerät ohne Ende")
+            << QStringLiteral("/dev/zero")
+            << QStringLiteral("Die Datei „zero“ ist zu groß für eine Bankleitzahlendatei (höchstens 32,0 MB).");
+        // Opening works, reading fails (the start of the address space is never mapped).
+        QTest::newRow("Lesefehler") << QStringLiteral("/proc/self/mem")
+                                    << QStringLiteral("Die Datei „mem“ konnte nicht vollständig gelesen werden: ");
+    }
+    void dateiNichtLesbar()
+    {
+        QFETCH(QString, pfad);
+        QFETCH(QString, grund);
+        if (pfad == QLatin1String("gross")) {
+            pfad = datei(Kopf, QStringLiteral("gross.csv"));
+            QFile f(pfad);
+            QVERIFY(f.resize(BlzHoechstgroesse + 1));   // sparse: takes no room on the disk
+        }
+        const QString vorher = abbild();
+        const BlzImportErgebnis e = BLZImportieren(pfad);
+        QVERIFY(!e.ok);
+        if (grund.endsWith(QLatin1String(": ")))   // the system's words follow
+            QVERIFY2(e.grund.startsWith(grund) && e.grund.size() > grund.size(), qPrintable(e.grund));
+        else
+            QCOMPARE(e.grund, grund);
+        QCOMPARE(e.zeilen, 0);
+        QCOMPARE(abbild(), vorher);
+    }
+
+    // Whatever is thrown while the banks are stored (here by the progress
+    // step, standing in for the window) ends as a German reason; the delete
+    // and the rows before are undone, and the failure is logged.
+    void ausnahmeBeimSpeichern_data()
+    {
+        QTest::addColumn<QString>("art");
+        QTest::addColumn<QString>("grund");
+        QTest::newRow("Speicher voll")
+            << QStringLiteral("bad_alloc")
+            << QStringLiteral("Für das Einlesen der Datei „BLZ.csv“ reicht der Arbeitsspeicher nicht aus.");
+        QTest::newRow("andere Ausnahme") << QStringLiteral("runtime_error")
+                                         << QStringLiteral("Die Bankleitzahlen konnten nicht eingelesen werden: kaputt");
+        QTest::newRow("keine std::exception")
+            << QStringLiteral("int")
+            << QStringLiteral("Beim Einlesen der Bankleitzahlen ist ein unbekannter Fehler aufgetreten.");
+    }
+    void ausnahmeBeimSpeichern()
+    {
+        QFETCH(QString, art);
+        QFETCH(QString, grund);
+        const QString vorher = abbild();
+        const QString pfad = datei(Kopf + "10000000;Bundesbank;10591;Berlin;MARKDEF1100;20100\r\n"
+                                          "20050550;Hamburger Sparkasse;20457;Hamburg;HASPDEHHXXX;20050\r\n");
+        const BlzImportErgebnis e = BLZImportieren(pfad, [&](int zeile, int) {
+            if (zeile < 3)
+                return;
+            if (art == QLatin1String("bad_alloc"))
+                throw std::bad_alloc();
+            if (art == QLatin1String("runtime_error"))
+                throw std::runtime_error("kaputt");
+            throw 42;
+        });
+        QVERIFY(!e.ok);
+        QCOMPARE(e.grund, grund);
+        QCOMPARE(e.zeilen, 0);
+        QCOMPARE(abbild(), vorher);
+        Datenbank db = DatenbankOeffnen();
+        Abfrage a(db, QStringLiteral("SELECT Beschreibung, Funktionsname FROM Logbuch"));
+        QVERIFY(a.naechste());
+        QCOMPARE(a.text(QStringLiteral("Beschreibung")), QStringLiteral("Fehler beim Einlesen der Bankleitzahlen."));
+        QCOMPARE(a.text(QStringLiteral("Funktionsname")), QStringLiteral("modFunktion.BLZImportieren"));
+    }
+
     // The engine refuses a row half-way through (here a trigger stands in for
     // a full disk or a lock): the delete and the rows before are undone too,
     // and the failure is logged.
@@ -265,6 +348,38 @@ private slots:
         QVERIFY(a.naechste());
         QCOMPARE(a.text(QStringLiteral("Beschreibung")), QStringLiteral("Fehler beim Einlesen der Bankleitzahlen."));
         QCOMPARE(a.text(QStringLiteral("Funktionsname")), QStringLiteral("modFunktion.BLZImportieren"));
+    }
+
+    // A window may still hold the key of a bank an import removed: the keys
+    // of the new rows are never ones that were used before, not even when
+    // the rows holding the highest keys were the ones removed. A bank added
+    // by hand keeps its key.
+    void schluesselNichtWiederVergeben()
+    {
+        auto schluessel = [](const QString &bedingung) {
+            Datenbank db = DatenbankOeffnen();
+            Abfrage a(db, QStringLiteral("SELECT BLZID FROM BLZ WHERE %1 ORDER BY BLZID").arg(bedingung));
+            QList<qint64> ids;
+            while (a.naechste())
+                ids << a.zahl(QStringLiteral("BLZID"));
+            return ids;
+        };
+        const QList<qint64> handVorher = schluessel(QStringLiteral("Anwender IS NOT NULL"));
+        QCOMPARE(handVorher.size(), 1);
+        const QByteArray zweiBanken = Kopf + "10000000;Bundesbank;10591;Berlin;MARKDEF1100;20100\r\n"
+                                             "20050550;Hamburger Sparkasse;20457;Hamburg;HASPDEHHXXX;20050\r\n";
+        for (int lauf = 0; lauf < 2; ++lauf) {
+            const QList<qint64> vorher = schluessel(QStringLiteral("1=1"));
+            const BlzImportErgebnis e = BLZImportieren(datei(zweiBanken));
+            QVERIFY2(e.ok, qPrintable(e.grund));
+            QCOMPARE(schluessel(QStringLiteral("Anwender IS NOT NULL")), handVorher);
+            const QList<qint64> neu = schluessel(QStringLiteral("Anwender IS NULL"));
+            QCOMPARE(neu.size(), 2);
+            QVERIFY2(neu.first() > vorher.last(), qPrintable(QStringLiteral("Lauf %1: %2 nicht über %3")
+                                                                 .arg(lauf)
+                                                                 .arg(neu.first())
+                                                                 .arg(vorher.last())));
+        }
     }
 
     // The bar runs from 1 to 19350, or to the last line of a longer file,

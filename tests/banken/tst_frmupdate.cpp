@@ -16,6 +16,7 @@
 #include <QStackedWidget>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -55,6 +56,40 @@ QByteArray http(const QByteArray &status, const QByteArray &inhalt, qsizetype la
            + inhalt;
 }
 
+// A response without Content-Length: the body ends when the server closes.
+QByteArray httpOhneLaenge(const QByteArray &inhalt)
+{
+    return "HTTP/1.1 200 OK\r\nContent-Type: text/csv\r\nConnection: close\r\n\r\n" + inhalt;
+}
+
+// Announces a file within every limit, then sends one byte every 50 ms and
+// never finishes: no stall, no size ever reached.
+class TroepfelServer : public QTcpServer
+{
+public:
+    int gesendet = 0;
+
+    TroepfelServer()
+    {
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *s = nextPendingConnection()) {
+                connect(s, &QTcpSocket::readyRead, s, [this, s] {
+                    s->readAll();
+                    s->write("HTTP/1.1 200 OK\r\nContent-Type: text/csv\r\nContent-Length: 100000\r\n\r\n");
+                    auto *uhr = new QTimer(s);
+                    connect(uhr, &QTimer::timeout, s, [this, s] {
+                        s->write("x");
+                        ++gesendet;
+                    });
+                    uhr->start(50);
+                });
+                connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
+            }
+        });
+        listen(QHostAddress::LocalHost);
+    }
+};
+
 const QByteArray Datei = "BLZ;Name;plz;Ort;BIC;PAN\r\n"
                          "10000000;Bundesbank;10591;Berlin;MARKDEF1100;20100\r\n"
                          "70150000;Stadtsparkasse M\xfcnchen;80791;M\xfcnchen;SSKMDEMMXXX;70150\r\n";
@@ -73,11 +108,18 @@ class TstFrmUpdate : public QObject
     QPushButton *knopf(const QString &name) { return m_fenster->findChild<QPushButton *>(name); }
     QProgressBar *pBar() { return m_fenster->findChild<QProgressBar *>(QStringLiteral("pBar")); }
     QWidget *sichtbareAnzeige() { return m_fenster->findChild<QStackedWidget *>()->currentWidget(); }
+    BlzDownload *inet() { return m_fenster->findChild<BlzDownload *>(QStringLiteral("Inet")); }
+    void alteDateiAnlegen()
+    {
+        QFile alt(ziel());
+        QVERIFY(alt.open(QIODevice::WriteOnly));
+        alt.write("alte Datei");
+    }
 
     static QStringList banken()
     {
         Datenbank db = DatenbankOeffnen();
-        Abfrage a(db, QStringLiteral("SELECT BLZ, Name FROM BLZ ORDER BY rowid"));
+        Abfrage a(db, QStringLiteral("SELECT BLZ, Name FROM BLZ ORDER BY BLZID"));
         QStringList ergebnis;
         while (a.naechste())
             ergebnis << a.text(QStringLiteral("BLZ")) + u'|' + a.text(QStringLiteral("Name"));
@@ -177,20 +219,44 @@ private slots:
     {
         QTest::addColumn<QString>("adresse");   // "server" for the test's own server
         QTest::addColumn<QByteArray>("antwort");
+        QTest::addColumn<qint64>("hoechstgroesse");   // 0: the program's own limit
         QTest::addColumn<bool>("ok");
         QTest::addColumn<QString>("grund");
 
-        QTest::newRow("geladen") << QStringLiteral("server") << http("200 OK", Datei) << true << QString();
+        QTest::newRow("geladen") << QStringLiteral("server") << http("200 OK", Datei) << qint64(0) << true << QString();
         QTest::newRow("nicht gefunden")
-            << QStringLiteral("server") << http("404 Not Found", "<html>weg</html>") << false
+            << QStringLiteral("server") << http("404 Not Found", "<html>weg</html>") << qint64(0) << false
             << QStringLiteral("Die Datei wurde auf dem Server nicht gefunden (HTTP 404).");
         // The connection ends before the announced length arrived.
         QTest::newRow("abgebrochen") << QStringLiteral("server") << http("200 OK", Datei.left(40), Datei.size())
-                                     << false << QStringLiteral("Der Server 127.0.0.1 hat die Verbindung vorzeitig beendet.");
-        QTest::newRow("leer") << QStringLiteral("server") << http("200 OK", QByteArray()) << false
+                                     << qint64(0) << false
+                                     << QStringLiteral("Der Server 127.0.0.1 hat die Verbindung vorzeitig beendet.");
+        QTest::newRow("leer") << QStringLiteral("server") << http("200 OK", QByteArray()) << qint64(0) << false
                               << QStringLiteral("Der Server hat eine leere Datei geliefert.");
-        QTest::newRow("nicht erreichbar") << QStringLiteral("http://127.0.0.1:1/BLZ.csv") << QByteArray() << false
-                                          << QStringLiteral("Der Server 127.0.0.1 hat die Verbindung abgelehnt.");
+        QTest::newRow("nicht erreichbar") << QStringLiteral("http://127.0.0.1:1/BLZ.csv") << QByteArray() << qint64(0)
+                                          << false << QStringLiteral("Der Server 127.0.0.1 hat die Verbindung abgelehnt.");
+        // A length above the program's limit is refused as soon as it is
+        // announced, before the body (here far shorter) has arrived.
+        QTest::newRow("angekündigt zu groß")
+            << QStringLiteral("server") << http("200 OK", Datei, 40 * 1024 * 1024) << qint64(0) << false
+            << QStringLiteral("Der Server kündigt eine Datei von 40,0 MB an; eine Bankleitzahlendatei hat höchstens "
+                              "32,0 MB. Die Übertragung wurde abgebrochen.");
+        QTest::newRow("angekündigt genau die Grenze")
+            << QStringLiteral("server") << http("200 OK", Datei) << qint64(Datei.size()) << true << QString();
+        // Without an announced length the bytes received are counted.
+        QTest::newRow("ohne Angabe genau die Grenze")
+            << QStringLiteral("server") << httpOhneLaenge(Datei) << qint64(Datei.size()) << true << QString();
+        QTest::newRow("ohne Angabe ein Byte zu viel")
+            << QStringLiteral("server") << httpOhneLaenge(Datei) << qint64(Datei.size() - 1) << false
+            << QStringLiteral("Der Server liefert mehr als %1; eine Bankleitzahlendatei ist nicht so groß. "
+                              "Die Übertragung wurde abgebrochen.")
+                   .arg(QLocale(QLocale::German).formattedDataSize(Datei.size() - 1, 1,
+                                                                   QLocale::DataSizeTraditionalFormat));
+        QTest::newRow("ohne Angabe viel zu groß")
+            << QStringLiteral("server") << httpOhneLaenge(Datei + QByteArray(3 * 1024 * 1024, 'x')) << qint64(1024 * 1024)
+            << false
+            << QStringLiteral("Der Server liefert mehr als 1,0 MB; eine Bankleitzahlendatei ist nicht so groß. "
+                              "Die Übertragung wurde abgebrochen.");
     }
     // Only a complete transfer replaces BLZ.csv; any failure says so and
     // leaves the earlier file as it was.
@@ -198,16 +264,15 @@ private slots:
     {
         QFETCH(QString, adresse);
         QFETCH(QByteArray, antwort);
+        QFETCH(qint64, hoechstgroesse);
         QFETCH(bool, ok);
         QFETCH(QString, grund);
         KleinerServer server;
         server.antwort = antwort;
         Einstellungen::Schreiben(BlzDownloadSchluessel, adresse == QLatin1String("server") ? server.adresse() : adresse);
-        {
-            QFile alt(ziel());
-            QVERIFY(alt.open(QIODevice::WriteOnly));
-            alt.write("alte Datei");
-        }
+        if (hoechstgroesse > 0)
+            inet()->setHoechstgroesse(hoechstgroesse);
+        alteDateiAnlegen();
 
         QSignalSpy beendet(m_fenster, &frmUpdate::downloadBeendet);
         m_dialoge->antworten.enqueue(true);
@@ -235,6 +300,33 @@ private slots:
             QCOMPARE(inhalt(ziel()), QByteArray("alte Datei"));
         }
         // No temporary file is left behind.
+        QCOMPARE(QDir(m_umgebung->ordner()).entryList(QDir::Files), QStringList{QStringLiteral("BLZ.csv")});
+    }
+
+    // A server that keeps sending a byte now and then never stalls long
+    // enough for the stall timeout; the deadline ends the transfer.
+    void downloadFristAbgelaufen()
+    {
+        TroepfelServer server;
+        Einstellungen::Schreiben(BlzDownloadSchluessel,
+                                 QStringLiteral("http://127.0.0.1:%1/BLZ.csv").arg(server.serverPort()));
+        inet()->setFrist(std::chrono::milliseconds(1000));
+        alteDateiAnlegen();
+        QSignalSpy beendet(m_fenster, &frmUpdate::downloadBeendet);
+        m_dialoge->antworten.enqueue(true);
+        QTest::mouseClick(knopf(QStringLiteral("Command1")), Qt::LeftButton);
+
+        QVERIFY(beendet.wait(20000));
+        QCOMPARE(beendet.first().first().toBool(), false);
+        QVERIFY2(server.gesendet > 2, "the server was still sending when the transfer ended");
+        QCOMPARE(m_dialoge->letzterText(),
+                 QStringLiteral("Die Bankleitzahlen konnten nicht heruntergeladen werden!\n"
+                                "Der Server 127.0.0.1 hat die Datei nicht innerhalb von 1 Sekunde geliefert; "
+                                "die Übertragung wurde abgebrochen."));
+        QCOMPARE(m_dialoge->meldungen.last().symbol, Meldungen::Symbol::Fehler);
+        QVERIFY(!m_fenster->laedt());
+        QVERIFY(knopf(QStringLiteral("Command1"))->isEnabled());
+        QCOMPARE(inhalt(ziel()), QByteArray("alte Datei"));
         QCOMPARE(QDir(m_umgebung->ordner()).entryList(QDir::Files), QStringList{QStringLiteral("BLZ.csv")});
     }
 
@@ -286,11 +378,7 @@ private slots:
         QVERIFY(stumm.listen(QHostAddress::LocalHost));
         Einstellungen::Schreiben(BlzDownloadSchluessel,
                                  QStringLiteral("http://127.0.0.1:%1/BLZ.csv").arg(stumm.serverPort()));
-        {
-            QFile alt(ziel());
-            QVERIFY(alt.open(QIODevice::WriteOnly));
-            alt.write("alte Datei");
-        }
+        alteDateiAnlegen();
         m_dialoge->antworten.enqueue(true);
         QTest::mouseClick(knopf(QStringLiteral("Command1")), Qt::LeftButton);
         QVERIFY(m_fenster->laedt());
