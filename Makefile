@@ -3,7 +3,7 @@ BUILD      ?= build
 DEMO_KENNWORT ?= demo
 CMAKE_ARGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all deps build db db-neu run test bench clean
+.PHONY: all deps build db db-neu run test bench server server-stop clean
 
 all: build
 
@@ -30,6 +30,14 @@ run: db
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2
+
+# A throwaway local PostgreSQL with the demo data set for trying the shared
+# mode; the last line printed is the connection text for the link window.
+server: build
+	@scripts/server.sh $(BUILD) "$(DEMO_KENNWORT)"
+
+server-stop:
+	@scripts/pg-server.sh stop $(BUILD)/pg
 
 bench: build
 	@scripts/bench.sh $(BUILD)

@@ -2,4 +2,4 @@
 -- Parameters: prmUser  the user name (AktuellerAnwender).
 -- Columns: none.
 DELETE FROM Webverlauf
-WHERE User = :prmUser
+WHERE "User" = :prmUser

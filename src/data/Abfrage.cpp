@@ -1,8 +1,12 @@
 #include "Abfrage.h"
 
+#include "PgVerbindung.h"
+
 #include <QStringEncoder>
 
+#include <cctype>
 #include <cmath>
+#include <cstring>
 #include <sqlcipher/sqlite3.h>
 
 namespace {
@@ -27,6 +31,33 @@ bool isoDatumSchreiben(const QDate &d, char *ziel)
 }
 
 constexpr int IsoDatumLaenge = 10;
+
+// True when only blanks and comments follow the statement the engine took.
+bool nurKommentare(const char *rest)
+{
+    while (rest && *rest) {
+        if (std::isspace(static_cast<unsigned char>(*rest))) {
+            ++rest;
+        } else if (rest[0] == '-' && rest[1] == '-') {
+            while (*rest && *rest != '\n')
+                ++rest;
+        } else if (rest[0] == '/' && rest[1] == '*') {
+            const char *ende = std::strstr(rest + 2, "*/");
+            rest = ende ? ende + 2 : rest + std::strlen(rest);
+        } else if (*rest == ';') {
+            ++rest;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+DbFehler unbekannterParameter(const QString &name, const QString &sql)
+{
+    return {Fehlernummer::AllgemeinerFehler,
+            QStringLiteral("Der Parameter '%1' kommt in der Abfrage nicht vor: %2").arg(name, sql)};
+}
 
 } // namespace
 
@@ -58,10 +89,20 @@ QDateTime datumZeitAusText(const QString &s)
 
 Abfrage::Abfrage(Datenbank &db, const QString &sql) : m_db(&db), m_sql(sql)
 {
+    if (PgVerbindung *server = db.server()) {
+        m_pg = std::make_unique<PgAnweisung>(*server, sql);
+        return;
+    }
     const QByteArray utf8 = sql.toUtf8();
-    const int rc = sqlite3_prepare_v2(db.handle(), utf8.constData(), utf8.size(), &m_stmt, nullptr);
+    const char *rest = nullptr;
+    const int rc = sqlite3_prepare_v2(db.handle(), utf8.constData(), int(utf8.size()), &m_stmt, &rest);
     if (rc != SQLITE_OK)
         throw fehlerAusEngine(db.handle(), rc, sql);
+    if (!nurKommentare(rest)) {
+        sqlite3_finalize(std::exchange(m_stmt, nullptr));
+        throw DbFehler(Fehlernummer::AllgemeinerFehler,
+                       QStringLiteral("Der SQL-Text enthält nach der ersten Anweisung eine weitere: %1").arg(sql));
+    }
     m_texte.resize(size_t(sqlite3_bind_parameter_count(m_stmt)) + 1);
 }
 
@@ -77,7 +118,8 @@ Abfrage::~Abfrage()
 }
 
 Abfrage::Abfrage(Abfrage &&other) noexcept
-    : m_db(other.m_db), m_stmt(std::exchange(other.m_stmt, nullptr)), m_sql(std::move(other.m_sql)),
+    : m_db(other.m_db), m_stmt(std::exchange(other.m_stmt, nullptr)), m_pg(std::move(other.m_pg)),
+      m_sql(std::move(other.m_sql)),
       m_spalten(std::move(other.m_spalten)), m_parameter(std::move(other.m_parameter)),
       m_parameterPlatz(std::move(other.m_parameterPlatz)), m_naechster(other.m_naechster),
       m_texte(std::move(other.m_texte)), m_zeile(other.m_zeile)
@@ -94,8 +136,8 @@ int Abfrage::parameterIndex(const QString &name)
         return m_parameter.at(*platz).second;
     }
     const QString voll = name.startsWith(QLatin1Char(':')) ? name : QLatin1Char(':') + name;
-    int i = sqlite3_bind_parameter_index(m_stmt, voll.toUtf8().constData());
-    if (i == 0) {
+    int i = m_pg ? m_pg->parameterIndex(voll) : sqlite3_bind_parameter_index(m_stmt, voll.toUtf8().constData());
+    if (i == 0 && !m_pg) {
         // Parameter names are case-blind, as the stored queries were written.
         for (int k = 1; k <= sqlite3_bind_parameter_count(m_stmt); ++k) {
             const char *n = sqlite3_bind_parameter_name(m_stmt, k);
@@ -105,6 +147,8 @@ int Abfrage::parameterIndex(const QString &name)
             }
         }
     }
+    if (i == 0)
+        throw unbekannterParameter(name, m_sql);
     m_parameterPlatz.insert(name, m_parameter.size());
     m_parameter.append({name, i});
     m_naechster = m_parameter.size();
@@ -142,8 +186,10 @@ int Abfrage::bindeDatum(int i, const QDate &datum)
 Abfrage &Abfrage::binde(const QString &name, const QVariant &wert)
 {
     const int i = parameterIndex(name);
-    if (i == 0)
+    if (m_pg) {
+        bindeAmServer(i, wert);
         return *this;
+    }
     int rc = SQLITE_OK;
     if (wert.typeId() == QMetaType::QString) {   // the common case first
         rc = bindeText(i, *static_cast<const QString *>(wert.constData()));
@@ -184,6 +230,34 @@ Abfrage &Abfrage::binde(const QString &name, const QVariant &wert)
     return *this;
 }
 
+void Abfrage::bindeAmServer(int i, const QVariant &wert)
+{
+    if (wert.typeId() == QMetaType::QString)
+        return m_pg->bindeText(i, *static_cast<const QString *>(wert.constData()));
+    if (!wert.isValid() || wert.isNull())
+        return m_pg->bindeNull(i);
+    if (wert.metaType() == QMetaType::fromType<Betrag>())
+        return m_pg->bindeZahl(i, wert.value<Betrag>().roh());
+    switch (wert.typeId()) {
+    case QMetaType::Bool:
+        return m_pg->bindeZahl(i, wert.toBool() ? 1 : 0);
+    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
+    case QMetaType::Short: case QMetaType::UShort: case QMetaType::Long: case QMetaType::ULong:
+    case QMetaType::Char: case QMetaType::UChar: case QMetaType::SChar:
+        return m_pg->bindeZahl(i, wert.toLongLong());
+    case QMetaType::Double: case QMetaType::Float:
+        return m_pg->bindeKomma(i, wert.toDouble());
+    case QMetaType::QDate:
+        return m_pg->bindeText(i, datumAlsText(*static_cast<const QDate *>(wert.constData())));
+    case QMetaType::QDateTime:
+        return m_pg->bindeText(i, datumZeitAlsText(wert.toDateTime()));
+    case QMetaType::QByteArray:
+        return m_pg->bindeBytes(i, wert.toByteArray());
+    default:
+        return m_pg->bindeText(i, wert.toString());
+    }
+}
+
 Abfrage &Abfrage::binde(const QVariantMap &parameter)
 {
     for (auto it = parameter.cbegin(); it != parameter.cend(); ++it)
@@ -194,6 +268,11 @@ Abfrage &Abfrage::binde(const QVariantMap &parameter)
 QStringList Abfrage::parameterNamen() const
 {
     QStringList namen;
+    if (m_pg) {
+        for (int k = 1; k <= m_pg->parameterAnzahl(); ++k)
+            namen << m_pg->parameterName(k);
+        return namen;
+    }
     for (int k = 1; k <= sqlite3_bind_parameter_count(m_stmt); ++k)
         if (const char *n = sqlite3_bind_parameter_name(m_stmt, k))
             namen << QString::fromUtf8(n);
@@ -202,6 +281,8 @@ QStringList Abfrage::parameterNamen() const
 
 bool Abfrage::naechste()
 {
+    if (m_pg)
+        return m_zeile = m_pg->schritt();
     const int rc = sqlite3_step(m_stmt);
     if (rc == SQLITE_ROW)
         return m_zeile = true;
@@ -214,6 +295,12 @@ bool Abfrage::naechste()
 
 int Abfrage::ausfuehren()
 {
+    if (m_pg) {
+        while (naechste()) {}
+        const int n = m_pg->geaendert();
+        m_pg->zuruecksetzen();
+        return n;
+    }
     while (naechste()) {}
     const int n = sqlite3_changes(m_db->handle());
     sqlite3_reset(m_stmt);
@@ -222,15 +309,77 @@ int Abfrage::ausfuehren()
 
 void Abfrage::zuruecksetzen()
 {
-    sqlite3_reset(m_stmt);
+    if (m_pg)
+        m_pg->zuruecksetzen();
+    else
+        sqlite3_reset(m_stmt);
     m_zeile = false;
+}
+
+// Column access of the two engines. The file engine types each value, the
+// server each column; both come out as the same five kinds.
+
+int Abfrage::spaltenAnzahl() const
+{
+    return m_pg ? m_pg->spaltenAnzahl() : sqlite3_column_count(m_stmt);
+}
+
+QString Abfrage::spaltenName(int i) const
+{
+    return m_pg ? m_pg->spaltenName(i) : QString::fromUtf8(sqlite3_column_name(m_stmt, i));
+}
+
+Abfrage::Typ Abfrage::typ(int i) const
+{
+    if (m_pg) {
+        switch (m_pg->typ(i)) {
+        case PgAnweisung::Typ::Null: return Typ::Null;
+        case PgAnweisung::Typ::Zahl: return Typ::Zahl;
+        case PgAnweisung::Typ::Komma: return Typ::Komma;
+        case PgAnweisung::Typ::Text: return Typ::Text;
+        case PgAnweisung::Typ::Bytes: return Typ::Bytes;
+        }
+    }
+    switch (sqlite3_column_type(m_stmt, i)) {
+    case SQLITE_INTEGER: return Typ::Zahl;
+    case SQLITE_FLOAT: return Typ::Komma;
+    case SQLITE_TEXT: return Typ::Text;
+    case SQLITE_BLOB: return Typ::Bytes;
+    default: return Typ::Null;
+    }
+}
+
+qint64 Abfrage::rohZahl(int i) const
+{
+    return m_pg ? m_pg->zahl(i) : sqlite3_column_int64(m_stmt, i);
+}
+
+double Abfrage::rohKomma(int i) const
+{
+    return m_pg ? m_pg->komma(i) : sqlite3_column_double(m_stmt, i);
+}
+
+QString Abfrage::rohText(int i) const
+{
+    if (m_pg)
+        return m_pg->text(i);
+    return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, i)),
+                             sqlite3_column_bytes(m_stmt, i));
+}
+
+QByteArray Abfrage::rohBytes(int i) const
+{
+    if (m_pg)
+        return m_pg->bytes(i);
+    return QByteArray(static_cast<const char *>(sqlite3_column_blob(m_stmt, i)), sqlite3_column_bytes(m_stmt, i));
 }
 
 QStringList Abfrage::spalten() const
 {
     QStringList namen;
-    for (int i = 0; i < sqlite3_column_count(m_stmt); ++i)
-        namen << QString::fromUtf8(sqlite3_column_name(m_stmt, i));
+    const int n = spaltenAnzahl();
+    for (int i = 0; i < n; ++i)
+        namen << spaltenName(i);
     return namen;
 }
 
@@ -242,9 +391,9 @@ bool Abfrage::hatSpalte(const QString &spalte) const
 int Abfrage::index(const QString &spalte) const
 {
     if (m_spalten.isEmpty()) {
-        const int n = sqlite3_column_count(m_stmt);
+        const int n = spaltenAnzahl();
         for (int i = n - 1; i >= 0; --i)   // the first of equal names wins
-            m_spalten.insert(QString::fromUtf8(sqlite3_column_name(m_stmt, i)).toLower(), i);
+            m_spalten.insert(spaltenName(i).toLower(), i);
     }
     const auto it = m_spalten.constFind(spalte.toLower());
     if (it == m_spalten.cend())
@@ -257,20 +406,16 @@ int Abfrage::index(const QString &spalte) const
 
 bool Abfrage::istNull(const QString &spalte) const
 {
-    return sqlite3_column_type(m_stmt, index(spalte)) == SQLITE_NULL;
+    return typ(index(spalte)) == Typ::Null;
 }
 
 QVariant Abfrage::wert(int i) const
 {
-    switch (sqlite3_column_type(m_stmt, i)) {
-    case SQLITE_INTEGER: return QVariant(qint64(sqlite3_column_int64(m_stmt, i)));
-    case SQLITE_FLOAT: return QVariant(sqlite3_column_double(m_stmt, i));
-    case SQLITE_TEXT:
-        return QVariant(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, i)),
-                                          sqlite3_column_bytes(m_stmt, i)));
-    case SQLITE_BLOB:
-        return QVariant(QByteArray(static_cast<const char *>(sqlite3_column_blob(m_stmt, i)),
-                                   sqlite3_column_bytes(m_stmt, i)));
+    switch (typ(i)) {
+    case Typ::Zahl: return QVariant(qint64(rohZahl(i)));
+    case Typ::Komma: return QVariant(rohKomma(i));
+    case Typ::Text: return QVariant(rohText(i));
+    case Typ::Bytes: return QVariant(rohBytes(i));
     default: return QVariant();
     }
 }
@@ -280,25 +425,25 @@ QVariant Abfrage::wert(const QString &spalte) const { return wert(index(spalte))
 QString Abfrage::text(const QString &spalte) const
 {
     const int i = index(spalte);
-    if (sqlite3_column_type(m_stmt, i) == SQLITE_NULL)
+    if (typ(i) == Typ::Null)
         return {};
-    return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, i)),
-                             sqlite3_column_bytes(m_stmt, i));
+    return rohText(i);
 }
 
 qint64 Abfrage::zahl(const QString &spalte) const
 {
     const int i = index(spalte);
-    switch (sqlite3_column_type(m_stmt, i)) {
-    case SQLITE_NULL: return 0;
-    case SQLITE_INTEGER: return sqlite3_column_int64(m_stmt, i);
-    case SQLITE_FLOAT: return std::llround(sqlite3_column_double(m_stmt, i));
+    switch (typ(i)) {
+    case Typ::Null: return 0;
+    case Typ::Zahl: return rohZahl(i);
+    case Typ::Komma: return std::llround(rohKomma(i));
     default: {
         bool ok = false;
-        const qint64 z = text(spalte).trimmed().toLongLong(&ok);
+        const QString t = rohText(i);
+        const qint64 z = t.trimmed().toLongLong(&ok);
         if (!ok)
             throw DbFehler(Fehlernummer::FalscherTyp,
-                           QStringLiteral("Typen unverträglich: '%1' ist keine Zahl.").arg(text(spalte)));
+                           QStringLiteral("Typen unverträglich: '%1' ist keine Zahl.").arg(t));
         return z;
     }
     }
@@ -307,29 +452,35 @@ qint64 Abfrage::zahl(const QString &spalte) const
 double Abfrage::kommazahl(const QString &spalte) const
 {
     const int i = index(spalte);
-    if (sqlite3_column_type(m_stmt, i) == SQLITE_TEXT) {
+    switch (typ(i)) {
+    case Typ::Null: return 0;
+    case Typ::Zahl: return double(rohZahl(i));
+    case Typ::Komma: return rohKomma(i);
+    default: {
         bool ok = false;
-        const double d = text(spalte).trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+        const QString t = rohText(i);
+        const double d = QString(t).trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
         if (!ok)
             throw DbFehler(Fehlernummer::FalscherTyp,
-                           QStringLiteral("Typen unverträglich: '%1' ist keine Zahl.").arg(text(spalte)));
+                           QStringLiteral("Typen unverträglich: '%1' ist keine Zahl.").arg(t));
         return d;
     }
-    return sqlite3_column_double(m_stmt, i);
+    }
 }
 
 Betrag Abfrage::betrag(const QString &spalte) const
 {
     const int i = index(spalte);
-    switch (sqlite3_column_type(m_stmt, i)) {
-    case SQLITE_NULL: return {};
-    case SQLITE_INTEGER: return Betrag::ausRoh(sqlite3_column_int64(m_stmt, i));
-    case SQLITE_FLOAT: return Betrag::ausRoh(std::llround(sqlite3_column_double(m_stmt, i)));
+    switch (typ(i)) {
+    case Typ::Null: return {};
+    case Typ::Zahl: return Betrag::ausRoh(rohZahl(i));
+    case Typ::Komma: return Betrag::ausRoh(std::llround(rohKomma(i)));
     default: {
-        const auto b = Betrag::ausText(text(spalte));
+        const QString t = rohText(i);
+        const auto b = Betrag::ausText(t);
         if (!b)
             throw DbFehler(Fehlernummer::FalscherTyp,
-                           QStringLiteral("Typen unverträglich: '%1' ist kein Betrag.").arg(text(spalte)));
+                           QStringLiteral("Typen unverträglich: '%1' ist kein Betrag.").arg(t));
         return *b;
     }
     }
@@ -338,12 +489,16 @@ Betrag Abfrage::betrag(const QString &spalte) const
 bool Abfrage::janein(const QString &spalte) const
 {
     const int i = index(spalte);
-    if (sqlite3_column_type(m_stmt, i) == SQLITE_TEXT) {
-        const QString t = text(spalte).trimmed().toLower();
+    switch (typ(i)) {
+    case Typ::Null: return false;
+    case Typ::Text: {
+        const QString t = rohText(i).trimmed().toLower();
         return t == QLatin1String("1") || t == QLatin1String("-1") || t == QLatin1String("true")
                || t == QLatin1String("ja") || t == QLatin1String("wahr");
     }
-    return sqlite3_column_int64(m_stmt, i) != 0;
+    case Typ::Komma: return rohKomma(i) != 0;
+    default: return rohZahl(i) != 0;
+    }
 }
 
 QDate Abfrage::datum(const QString &spalte) const { return datumAusText(text(spalte)); }
@@ -353,15 +508,17 @@ QDateTime Abfrage::datumZeit(const QString &spalte) const { return datumZeitAusT
 QByteArray Abfrage::bytes(const QString &spalte) const
 {
     const int i = index(spalte);
-    return QByteArray(static_cast<const char *>(sqlite3_column_blob(m_stmt, i)), sqlite3_column_bytes(m_stmt, i));
+    if (typ(i) == Typ::Null)
+        return {};
+    return rohBytes(i);
 }
 
 QVariantMap Abfrage::zeile() const
 {
     QVariantMap z;
-    const int n = sqlite3_column_count(m_stmt);
+    const int n = spaltenAnzahl();
     for (int i = 0; i < n; ++i) {
-        const QString name = QString::fromUtf8(sqlite3_column_name(m_stmt, i));
+        const QString name = spaltenName(i);
         if (!z.contains(name))
             z.insert(name, wert(i));
     }

@@ -10,9 +10,11 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <memory>
 #include <vector>
 
 struct sqlite3_stmt;
+class PgAnweisung;
 
 // A prepared statement with named parameters (":prmFirmenID") and reads by
 // column name. Values only ever reach the engine as bound parameters.
@@ -23,6 +25,8 @@ struct sqlite3_stmt;
 class Abfrage
 {
 public:
+    // Prepares one statement; a second statement after the first is an
+    // error (3000), as is any text the engine does not understand.
     Abfrage(Datenbank &db, const QString &sql);
     // Opens a stored query of the catalogue.
     static Abfrage gespeichert(Datenbank &db, const QString &name);
@@ -32,9 +36,10 @@ public:
     Abfrage &operator=(const Abfrage &) = delete;
     Abfrage &operator=(Abfrage &&) = delete;
 
-    // Binds a value; the name may be given with or without the leading ':'.
-    // Parameters the statement does not have are ignored, so one parameter
-    // map can serve several queries. QString, integers, bool (0/1), double,
+    // Binds a value; the name may be given with or without the leading ':'
+    // and in any letter case. A name the statement does not have is an error
+    // of the program's SQL (3000): a misspelt parameter would otherwise leave
+    // the real one empty and select nothing. QString, integers, bool (0/1), double,
     // QDate (ISO), QDateTime (ISO with blank), Betrag (integer ten-thousandths),
     // QByteArray (blob), null QVariant (NULL).
     Abfrage &binde(const QString &name, const QVariant &wert);
@@ -69,6 +74,15 @@ public:
     const QString &sql() const { return m_sql; }
 
 private:
+    enum class Typ { Null, Zahl, Komma, Text, Bytes };
+    int spaltenAnzahl() const;
+    QString spaltenName(int i) const;
+    Typ typ(int i) const;
+    qint64 rohZahl(int i) const;
+    double rohKomma(int i) const;
+    QString rohText(int i) const;
+    QByteArray rohBytes(int i) const;
+    void bindeAmServer(int i, const QVariant &wert);
     int index(const QString &spalte) const;
     int parameterIndex(const QString &name);
     int bindeText(int i, QStringView text);
@@ -76,6 +90,7 @@ private:
 
     Datenbank *m_db;
     sqlite3_stmt *m_stmt = nullptr;
+    std::unique_ptr<PgAnweisung> m_pg;   // instead of m_stmt on the server
     QString m_sql;
     mutable QHash<QString, int> m_spalten;   // lower-case name -> index
     // Parameter names as bound, in the order first bound, with their index

@@ -2,6 +2,8 @@
 
 #include "Abfrage.h"
 #include "Einstellungen.h"
+#include "PgVerbindung.h"
+#include "Verknuepfung.h"
 #include "ProgrammOrdner.h"
 #include "Textvergleich.h"
 
@@ -169,9 +171,44 @@ DbFehler fehlerAusEngine(sqlite3 *db, int rc, const QString &sql)
     return {Fehlernummer::AllgemeinerFehler, text};
 }
 
-Datenbank::Datenbank(const QString &pfad, const QString &kennwort, Modus modus)
-    : m_pfad(pfad)
+// ------------------------------------------------------------------------ core
+
+struct Datenbank::Kern : std::enable_shared_from_this<Datenbank::Kern>
 {
+    sqlite3 *datei = nullptr;
+    std::unique_ptr<PgVerbindung> server;
+    QString pfad;
+    QString katalog;            // file with the MSys tables, when on the server
+    bool programmDaten = false; // opened as the program's data set
+    int tiefe = 0;              // open transactions: 1 the outer one, more are savepoints
+
+    ~Kern()
+    {
+        if (datei)
+            sqlite3_close_v2(datei);
+        if (server) {
+            if (server->intakt() && server->inTransaktion()) {
+                try {
+                    server->ausfuehren(QStringLiteral("ROLLBACK"));
+                } catch (...) {
+                }
+            }
+            PgVerbindungZurueckgeben(std::move(server));
+        }
+    }
+};
+
+namespace {
+// The connection whose transaction the thread's operations join.
+thread_local Datenbank::Kern *g_umgebung = nullptr;
+}
+
+Datenbank::Datenbank(std::shared_ptr<Kern> kern) : m_kern(std::move(kern)) {}
+
+Datenbank::Datenbank(const QString &pfad, const QString &kennwort, Modus modus)
+    : m_kern(std::make_shared<Kern>())
+{
+    m_kern->pfad = pfad;
     if (modus == Modus::Vorhanden && !QFileInfo(pfad).isFile())
         throw DbFehler(Fehlernummer::DateiNichtGefunden,
                        QStringLiteral("Die Datei '%1' wurde nicht gefunden.").arg(pfad));
@@ -194,66 +231,75 @@ Datenbank::Datenbank(const QString &pfad, const QString &kennwort, Modus modus)
     verbinden(kennwortUtf8, modus);
 }
 
+Datenbank::Datenbank(const Serverdaten &server) : m_kern(std::make_shared<Kern>())
+{
+    m_kern->pfad = server.alsText();
+    m_kern->server = PgVerbindungHolen(server);
+}
+
 void Datenbank::verbinden(const QByteArray &schluessel, Modus modus)
 {
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX
                       | (modus == Modus::Anlegen ? SQLITE_OPEN_CREATE : 0);
-    const int rc = sqlite3_open_v2(m_pfad.toUtf8().constData(), &m_db, flags, nullptr);
+    sqlite3 *db = nullptr;
+    const int rc = sqlite3_open_v2(m_kern->pfad.toUtf8().constData(), &db, flags, nullptr);
     try {
         if (rc != SQLITE_OK)
-            throw fehlerAusEngine(m_db, rc);
-        einrichten(m_db, schluessel);
+            throw fehlerAusEngine(db, rc);
+        einrichten(db, schluessel);
     } catch (...) {
-        schliessen();
+        sqlite3_close_v2(db);
         throw;
     }
+    m_kern->datei = db;
 }
 
-Datenbank::~Datenbank() { schliessen(); }
+Datenbank::~Datenbank() = default;
+Datenbank::Datenbank(Datenbank &&other) noexcept = default;
+Datenbank &Datenbank::operator=(Datenbank &&other) noexcept = default;
 
-Datenbank::Datenbank(Datenbank &&other) noexcept
-    : m_db(std::exchange(other.m_db, nullptr)), m_pfad(std::move(other.m_pfad))
-{
-}
+const QString &Datenbank::pfad() const { return m_kern->pfad; }
+Datenbank::Motor Datenbank::motor() const { return m_kern->server ? Motor::Server : Motor::Datei; }
+sqlite3 *Datenbank::handle() const { return m_kern->datei; }
+PgVerbindung *Datenbank::server() const { return m_kern->server.get(); }
+void Datenbank::katalogSetzen(const QString &datei) { m_kern->katalog = datei; }
+Datenbank Datenbank::teilen() const { return Datenbank(m_kern); }
+bool Datenbank::umgebungstransaktionOffen() { return g_umgebung != nullptr; }
+int Datenbank::tiefe() const { return m_kern->tiefe; }
+void Datenbank::tiefeSetzen(int tiefe) { m_kern->tiefe = tiefe; }
+bool Datenbank::istProgrammDaten() const { return m_kern->programmDaten; }
+void Datenbank::alsUmgebung(bool an) { g_umgebung = an ? m_kern.get() : nullptr; }
 
-Datenbank &Datenbank::operator=(Datenbank &&other) noexcept
+std::optional<Datenbank::Motor> Datenbank::umgebungsMotor()
 {
-    if (this != &other) {
-        schliessen();
-        m_db = std::exchange(other.m_db, nullptr);
-        m_pfad = std::move(other.m_pfad);
-    }
-    return *this;
-}
-
-void Datenbank::schliessen() noexcept
-{
-    if (m_db) {
-        sqlite3_close_v2(m_db);
-        m_db = nullptr;
-    }
+    if (!g_umgebung)
+        return std::nullopt;
+    return g_umgebung->server ? Motor::Server : Motor::Datei;
 }
 
 int Datenbank::ausfuehren(const QString &sql, const QVariantMap &parameter)
 {
     if (parameter.isEmpty() && sql.count(QLatin1Char(';')) > 0 && !sql.trimmed().isEmpty()) {
         // A script of several statements: run them one after the other.
+        if (m_kern->server)
+            return m_kern->server->ausfuehren(sql);
+        sqlite3 *db = m_kern->datei;
         const QByteArray utf8 = sql.toUtf8();
         const char *rest = utf8.constData();
         int geaendert = 0;
         while (rest && *rest) {
             sqlite3_stmt *stmt = nullptr;
             const char *naechster = nullptr;
-            int rc = sqlite3_prepare_v2(m_db, rest, -1, &stmt, &naechster);
+            int rc = sqlite3_prepare_v2(db, rest, -1, &stmt, &naechster);
             const QString teil = QString::fromUtf8(rest, int(naechster - rest));
             if (rc != SQLITE_OK)
-                throw fehlerAusEngine(m_db, rc, teil);
+                throw fehlerAusEngine(db, rc, teil);
             if (stmt) {
                 while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {}
                 sqlite3_finalize(stmt);
                 if (rc != SQLITE_DONE)
-                    throw fehlerAusEngine(m_db, rc, teil);
-                geaendert = sqlite3_changes(m_db);
+                    throw fehlerAusEngine(db, rc, teil);
+                geaendert = sqlite3_changes(db);
             }
             rest = naechster;
         }
@@ -266,6 +312,14 @@ int Datenbank::ausfuehren(const QString &sql, const QVariantMap &parameter)
 
 QString Datenbank::gespeicherteAbfrage(const QString &name)
 {
+    if (m_kern->server) {
+        // The catalogue stays in the workstation's own file.
+        if (m_kern->katalog.isEmpty())
+            throw DbFehler(Fehlernummer::TabelleUnbekannt,
+                           QStringLiteral("Die gespeicherte Abfrage '%1' ist nicht vorhanden: "
+                                          "kein Abfragekatalog zur Serververbindung.").arg(name));
+        return Datenbank(m_kern->katalog, Einstellungen::DatenbankKennwort()).gespeicherteAbfrage(name);
+    }
     Abfrage a(*this, QStringLiteral("SELECT SQL FROM MSysAbfragen WHERE Name = :name"));
     a.binde(QStringLiteral(":name"), name);
     if (!a.naechste())
@@ -281,9 +335,88 @@ int Datenbank::ausfuehrenGespeichert(const QString &name, const QVariantMap &par
     return a.ausfuehren();
 }
 
-qint64 Datenbank::letzteId() const { return sqlite3_last_insert_rowid(m_db); }
+QStringList Datenbank::tabellenNamen()
+{
+    QStringList namen;
+    Abfrage a(*this, m_kern->server
+                         ? QStringLiteral("SELECT table_name AS name FROM information_schema.tables "
+                                          "WHERE table_schema = current_schema()")
+                         : QStringLiteral("SELECT name FROM sqlite_master WHERE type IN ('table', 'view')"));
+    while (a.naechste())
+        namen << a.text(QStringLiteral("name"));
+    return namen;
+}
 
-Datenbank DatenbankOeffnen()
+QStringList Datenbank::spaltenNamen(const QString &tabelle)
+{
+    QStringList namen;
+    if (m_kern->server) {
+        Abfrage a(*this, QStringLiteral("SELECT column_name AS name FROM information_schema.columns "
+                                        "WHERE table_schema = current_schema() AND table_name = :t "
+                                        "ORDER BY ordinal_position"));
+        a.binde(QStringLiteral("t"), tabelle);
+        while (a.naechste())
+            namen << a.text(QStringLiteral("name"));
+        return namen;
+    }
+    Abfrage a(*this, QStringLiteral("PRAGMA table_info(\"%1\")").arg(QString(tabelle).replace(QLatin1Char('"'), QLatin1String("\"\""))));
+    while (a.naechste())
+        namen << a.text(QStringLiteral("name"));
+    return namen;
+}
+
+qint64 Datenbank::letzteId()
+{
+    if (m_kern->server) {
+        Abfrage a(*this, QStringLiteral("SELECT lastval() AS Id"));
+        return a.naechste() ? a.zahl(QStringLiteral("Id")) : 0;
+    }
+    return sqlite3_last_insert_rowid(m_kern->datei);
+}
+
+namespace {
+// Column names as the workstation's file spells them (same schema as the server).
+QHash<QString, QString> spaltenSchreibweisen(const QString &datei)
+{
+    QHash<QString, QString> namen;
+    Datenbank db(datei, Einstellungen::DatenbankKennwort());
+    QStringList tabellen;
+    {
+        Abfrage a(db, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"));
+        while (a.naechste())
+            tabellen << a.text(QStringLiteral("name"));
+    }
+    for (const QString &t : tabellen) {
+        namen.insert(t.toLower(), t);
+        Abfrage a(db, QStringLiteral("PRAGMA table_info(\"%1\")").arg(t));
+        while (a.naechste()) {
+            const QString n = a.text(QStringLiteral("name"));
+            namen.insert(n.toLower(), n);
+        }
+    }
+    return namen;
+}
+} // namespace
+
+Datenbank DatenbankOeffnen(bool eigeneVerbindung)
+{
+    if (!eigeneVerbindung && g_umgebung)
+        return Datenbank(g_umgebung->shared_from_this());
+    const QString datei = DatenbankDatei();
+    if (const auto server = Verknuepfung::Aktuell(datei)) {
+        if (!PgSchreibweisenBekannt())
+            PgSchreibweisenSetzen(spaltenSchreibweisen(datei));
+        Datenbank db(*server);
+        db.m_kern->programmDaten = true;
+        db.m_kern->katalog = datei;
+        return db;
+    }
+    Datenbank db(datei, Einstellungen::DatenbankKennwort());
+    db.m_kern->programmDaten = true;
+    return db;
+}
+
+Datenbank LokaleDatenbankOeffnen()
 {
     return Datenbank(DatenbankDatei(), Einstellungen::DatenbankKennwort());
 }

@@ -2,27 +2,60 @@
 
 #include "Abfrage.h"
 
-bool LogbuchSchreiben(int FehlerNr, const QString &Description, const QString &Beschreibung,
-                      const QString &Funktionsname, const QDateTime &Datum, const QString &Anwender)
+#include <QMutex>
+
+namespace {
+
+struct Eintrag
 {
-    if (FehlerNr == Fehlernummer::DateiInBenutzung)
-        return false;
+    int nummer;
+    QString description, beschreibung, funktion;
+    QDateTime datum;
+    QString anwender;
+};
+
+thread_local QList<Eintrag> t_zurueckgehalten;
+
+bool schreiben(const Eintrag &e)
+{
     try {
-        Datenbank db = DatenbankOeffnen();
+        Datenbank db = DatenbankOeffnen(true);
         Abfrage a(db, QStringLiteral(
             "INSERT INTO Logbuch (FehlerNr, Beschreibung, Description, Funktionsname, Datum, Anwender) "
             "VALUES (:nr, :beschreibung, :description, :funktion, :datum, :anwender)"));
-        a.binde(QStringLiteral("nr"), FehlerNr)
-            .binde(QStringLiteral("beschreibung"), Beschreibung)
-            .binde(QStringLiteral("description"), Description)
-            .binde(QStringLiteral("funktion"), Funktionsname)
-            .binde(QStringLiteral("datum"), Datum)
-            .binde(QStringLiteral("anwender"), Anwender);
+        a.binde(QStringLiteral("nr"), e.nummer)
+            .binde(QStringLiteral("beschreibung"), e.beschreibung)
+            .binde(QStringLiteral("description"), e.description)
+            .binde(QStringLiteral("funktion"), e.funktion)
+            .binde(QStringLiteral("datum"), e.datum)
+            .binde(QStringLiteral("anwender"), e.anwender);
         a.ausfuehren();
         return true;
     } catch (...) {
         return false;
     }
+}
+
+} // namespace
+
+bool LogbuchSchreiben(int FehlerNr, const QString &Description, const QString &Beschreibung,
+                      const QString &Funktionsname, const QDateTime &Datum, const QString &Anwender)
+{
+    if (FehlerNr == Fehlernummer::DateiInBenutzung)
+        return false;
+    Eintrag e{FehlerNr, Description, Beschreibung, Funktionsname, Datum, Anwender};
+    if (Datenbank::umgebungsMotor() == Datenbank::Motor::Datei) {
+        t_zurueckgehalten.append(std::move(e));
+        return true;
+    }
+    return schreiben(e);
+}
+
+void LogbuchNachholen() noexcept
+{
+    const QList<Eintrag> eintraege = std::exchange(t_zurueckgehalten, {});
+    for (const Eintrag &e : eintraege)
+        schreiben(e);
 }
 
 bool FehlerProtokollieren(const std::exception &fehler, const QString &beschreibung, const QString &funktion)

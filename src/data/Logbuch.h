@@ -9,8 +9,16 @@
 
 // Adds one row to the error log. Never throws, never shows a message; an
 // error 3045 (file in use elsewhere) is dropped without a try. Yes when stored.
+// The entry is written on a connection of its own, never inside the
+// transaction whose failure it may explain: on the server at once; on the
+// file, where an open transaction holds the write lock, when it has ended.
 bool LogbuchSchreiben(int FehlerNr, const QString &Description, const QString &Beschreibung,
                       const QString &Funktionsname, const QDateTime &Datum, const QString &Anwender);
+
+// Writes the entries held back while a transaction of the data set was open
+// on the embedded file (whose write lock the transaction holds). Called when
+// that transaction ends, after its rollback, so the entries survive it.
+void LogbuchNachholen() noexcept;
 
 // Logs a caught failure with the operation's fixed texts and the current user.
 bool FehlerProtokollieren(const std::exception &fehler, const QString &beschreibung, const QString &funktion);

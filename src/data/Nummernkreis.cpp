@@ -14,19 +14,24 @@ int NummernKreisHolen(const QString &Schluessel, int Schritt)
     Datenbank db = DatenbankOeffnen();
     Transaktion t(db, Transaktion::Art::Schreibend);
 
+    // Changing the row first locks it (the row on the server, the file on
+    // the embedded engine) until the commit: a second workstation drawing
+    // from the same range waits here and then reads the value this one left.
+    Abfrage weiter(db, QStringLiteral("UPDATE NummernKreise SET Wert = Wert + :prmSchritt WHERE Schluessel = :prmSchluessel"));
+    weiter.binde(QStringLiteral("prmSchritt"), Schritt).binde(QStringLiteral("prmSchluessel"), Schluessel);
+    if (weiter.ausfuehren() == 0)
+        throw DbFehler(Fehlernummer::KeinAktuellerDatensatz,
+                       QStringLiteral("Kein aktueller Datensatz: der Nummernkreis '%1' ist nicht vorhanden.")
+                           .arg(Schluessel));
     Abfrage lesen(db, QStringLiteral("SELECT Wert FROM NummernKreise WHERE Schluessel = :prmSchluessel"));
     lesen.binde(QStringLiteral("prmSchluessel"), Schluessel);
     if (!lesen.naechste())
         throw DbFehler(Fehlernummer::KeinAktuellerDatensatz,
                        QStringLiteral("Kein aktueller Datensatz: der Nummernkreis '%1' ist nicht vorhanden.")
                            .arg(Schluessel));
-    const qint64 neu = lesen.zahl(QStringLiteral("Wert")) + Schritt;
+    const qint64 neu = lesen.zahl(QStringLiteral("Wert"));
     if (neu > std::numeric_limits<int>::max() || neu < std::numeric_limits<int>::min())
         throw DbFehler(Ueberlauf, QStringLiteral("Überlauf: der Nummernkreis '%1' ist erschöpft.").arg(Schluessel));
-
-    Abfrage schreiben(db, QStringLiteral("UPDATE NummernKreise SET Wert = :prmWert WHERE Schluessel = :prmSchluessel"));
-    schreiben.binde(QStringLiteral("prmWert"), neu).binde(QStringLiteral("prmSchluessel"), Schluessel);
-    schreiben.ausfuehren();
     t.commit();
     return int(neu);
 }

@@ -57,6 +57,8 @@ private slots:
         QVERIFY(kind.waitForFinished());
 
         QCOMPARE(anzahlMwSt(), vorher);
+        if (TestUmgebung::aufServer())
+            return;   // the server's own recovery; the file is checked here
         Datenbank db = DatenbankOeffnen();
         Abfrage pruefung(db, QStringLiteral("PRAGMA integrity_check"));
         QVERIFY(pruefung.naechste());

@@ -1,0 +1,231 @@
+// The data layer behaves the same on the embedded file and on the server:
+// error numbers, case-blind text, every stored query, one transaction for a
+// whole run with the error log surviving its rollback, and a server session
+// that dies in the middle of a write. Run twice by CTest (file and server).
+#include "Abfrage.h"
+#include "Logbuch.h"
+#include "Nummernkreis.h"
+#include "PgVerbindung.h"
+#include "TestUmgebung.h"
+#include "Transaktion.h"
+
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+qint64 zahl(const QString &sql, const QVariantMap &parameter = {})
+{
+    Datenbank db = DatenbankOeffnen();
+    Abfrage a(db, sql);
+    a.binde(parameter);
+    return a.naechste() ? a.zahl(a.spalten().value(0)) : -1;
+}
+
+QStringList texte(const QString &sql, const QVariantMap &parameter = {})
+{
+    Datenbank db = DatenbankOeffnen();
+    Abfrage a(db, sql);
+    a.binde(parameter);
+    QStringList t;
+    while (a.naechste())
+        t << a.wert(0).toString();
+    return t;
+}
+
+} // namespace
+
+class TstMotoren : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TestUmgebung> m_umgebung;
+
+private slots:
+    void init()
+    {
+        m_umgebung = std::make_unique<TestUmgebung>();
+        QVERIFY(m_umgebung->gueltig());
+        QCOMPARE(DatenbankOeffnen().motor(),
+                 TestUmgebung::aufServer() ? Datenbank::Motor::Server : Datenbank::Motor::Datei);
+    }
+    void cleanup() { m_umgebung.reset(); }
+
+    void fehlernummern_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<int>("nummer");
+        QTest::newRow("doppelter Schlüssel") << u"INSERT INTO Anreden (AnredeID, Anrede) VALUES (1, 'Doppelt')"_s << 3022;
+        QTest::newRow("doppelter Text-Schlüssel, andere Schreibung")
+            << u"INSERT INTO Anwender (Anwender, AdminRechte) VALUES ('ADMINISTRATOR', 0)"_s << 3022;
+        QTest::newRow("verwendete Anrede löschen") << u"DELETE FROM Anreden WHERE AnredeID = 1"_s << 3200;
+        QTest::newRow("fehlende Anrede") << u"UPDATE FirmenstammExtern SET AnredeID = 9999"_s << 3201;
+        QTest::newRow("Postleitzahl fehlt (Regel)") << u"UPDATE PersonalstammExtern SET plz = '00000'"_s << 3201;
+        QTest::newRow("Pflichtwert fehlt") << u"INSERT INTO PLZ (plz, Ort) VALUES (NULL, 'Nirgendwo')"_s << 3314;
+        QTest::newRow("Tabelle unbekannt") << u"SELECT * FROM GibtEsNicht"_s << 3078;
+        QTest::newRow("Spalte unbekannt") << u"SELECT GibtEsNicht FROM Anreden"_s << 3265;
+        QTest::newRow("zweite Anweisung") << u"SELECT 1; DELETE FROM Logbuch"_s << 3000;
+    }
+    void fehlernummern()
+    {
+        QFETCH(QString, sql);
+        QFETCH(int, nummer);
+        try {
+            Datenbank db = DatenbankOeffnen();
+            Abfrage a(db, sql);
+            a.ausfuehren();
+            QFAIL("kein Fehler");
+        } catch (const DbFehler &e) {
+            QCOMPARE(e.nummer(), nummer);
+        }
+    }
+
+    void unbekannterParameterIstEinFehler()
+    {
+        Datenbank db = DatenbankOeffnen();
+        Abfrage a(db, u"SELECT Anrede FROM Anreden WHERE AnredeID = :prmAnredeID"_s);
+        a.binde(u"PRMANREDEID"_s, 1);   // any letter case is the same name
+        QVERIFY(a.naechste());
+        try {
+            a.binde(u"prmAnredeIDx"_s, 1);
+            QFAIL("kein Fehler");
+        } catch (const DbFehler &e) {
+            QCOMPARE(e.nummer(), 3000);
+        }
+    }
+
+    // The same rows, in the same order, on both engines: case is ignored
+    // for every letter, umlauts sort with their base letter.
+    void textOhneGrossKlein_data()
+    {
+        QTest::addColumn<QString>("bedingung");
+        QTest::addColumn<QString>("wert");
+        QTest::addColumn<QStringList>("treffer");
+        const QStringList alle{u"Apfel"_s, u"Äpfel"_s, u"Bäcker"_s, u"BÄCKER"_s, u"Straße"_s, u"Zöllner"_s};
+        QTest::newRow("gleich, Umlaut groß") << u"= :w"_s << u"BÄCKER"_s << QStringList{u"Bäcker"_s, u"BÄCKER"_s};
+        QTest::newRow("gleich, Umlaut klein") << u"= :w"_s << u"bäcker"_s << QStringList{u"Bäcker"_s, u"BÄCKER"_s};
+        QTest::newRow("enthält, ß") << u"LIKE :w"_s << u"%STRAß%"_s << QStringList{u"Straße"_s};
+        QTest::newRow("enthält, ö groß") << u"LIKE :w"_s << u"%ÖLL%"_s << QStringList{u"Zöllner"_s};
+        QTest::newRow("Unterstrich") << u"LIKE :w"_s << u"_pfel"_s << QStringList{u"Apfel"_s, u"Äpfel"_s};
+        QTest::newRow("alle sortiert") << u"LIKE :w"_s << u"%"_s << alle;
+    }
+    void textOhneGrossKlein()
+    {
+        QFETCH(QString, bedingung);
+        QFETCH(QString, wert);
+        QFETCH(QStringList, treffer);
+        Datenbank db = DatenbankOeffnen();
+        int id = 900;
+        for (const QString &t : {u"Zöllner"_s, u"BÄCKER"_s, u"Straße"_s, u"Äpfel"_s, u"Bäcker"_s, u"Apfel"_s})
+            db.ausfuehren(u"INSERT INTO Berufe (BerufID, Berufsbezeichnung) VALUES (:id, :t)"_s,
+                          {{u"id"_s, ++id}, {u"t"_s, t}});
+        QCOMPARE(texte(u"SELECT Berufsbezeichnung FROM Berufe WHERE BerufID > 900 AND Berufsbezeichnung "_s
+                           + bedingung + u" ORDER BY Berufsbezeichnung, BerufID DESC"_s,
+                       {{u"w"_s, wert}}),
+                 treffer);
+    }
+
+    // Every stored query compiles and runs with its parameters empty;
+    // action queries are undone.
+    void jedeGespeicherteAbfrageLaeuft()
+    {
+        QStringList namen;
+        {
+            Datenbank lokal = LokaleDatenbankOeffnen();
+            Abfrage a(lokal, u"SELECT Name FROM MSysAbfragen ORDER BY Name"_s);
+            while (a.naechste())
+                namen << a.text(u"Name"_s);
+        }
+        QVERIFY(namen.size() > 20);
+        Datenbank db = DatenbankOeffnen();
+        for (const QString &name : namen) {
+            Transaktion t(db);
+            try {
+                Abfrage a = Abfrage::gespeichert(db, name);
+                for (const QString &p : a.parameterNamen())
+                    a.binde(p, QVariant());
+                while (a.naechste()) {
+                }
+            } catch (const DbFehler &e) {
+                QFAIL(qPrintable(name + u": "_s + e.text()));
+            }
+            t.rollback();
+        }
+    }
+
+    // A run draws numbers and writes rows through operations that open the
+    // data set themselves; all of it is one transaction, and the error log
+    // entry written during the run survives its rollback.
+    void einLaufEineTransaktion()
+    {
+        const qint64 wertVorher = zahl(u"SELECT Wert FROM NummernKreise WHERE Schluessel = 'DTA'"_s);
+        const qint64 logVorher = zahl(u"SELECT count(*) FROM Logbuch"_s);
+        {
+            Datenbank db = DatenbankOeffnen();
+            Transaktion lauf(db);
+            const int nummer = NummernKreisHolen(u"DTA"_s, 1);
+            QCOMPARE(nummer, int(wertVorher + 1));
+            // Another operation sees the run's own uncommitted draw.
+            QCOMPARE(zahl(u"SELECT Wert FROM NummernKreise WHERE Schluessel = 'DTA'"_s), wertVorher + 1);
+            db.ausfuehren(u"INSERT INTO MwSt (MwSt) VALUES ('99')"_s);
+            QVERIFY(LogbuchSchreiben(3000, u"Testfehler"_s, u"Lauf scheitert"_s, u"einLauf"_s,
+                                     QDateTime::currentDateTime(), u"Tester"_s));
+            // A failing draw inside the run undoes only itself.
+            QVERIFY_THROWS_EXCEPTION(DbFehler, NummernKreisHolen(u"GibtEsNicht"_s, 1));
+            QCOMPARE(zahl(u"SELECT count(*) FROM MwSt WHERE MwSt = '99'"_s), 1);
+            lauf.rollback();
+        }
+        QCOMPARE(zahl(u"SELECT Wert FROM NummernKreise WHERE Schluessel = 'DTA'"_s), wertVorher);
+        QCOMPARE(zahl(u"SELECT count(*) FROM MwSt WHERE MwSt = '99'"_s), 0);
+        QCOMPARE(zahl(u"SELECT count(*) FROM Logbuch"_s), logVorher + 1);
+        QCOMPARE(zahl(u"SELECT count(*) FROM Logbuch WHERE Funktionsname = 'einLauf'"_s), 1);
+    }
+
+    void festgeschriebenerLaufBleibt()
+    {
+        const qint64 wertVorher = zahl(u"SELECT Wert FROM NummernKreise WHERE Schluessel = 'DTA'"_s);
+        {
+            Datenbank db = DatenbankOeffnen();
+            Transaktion lauf(db);
+            NummernKreisHolen(u"DTA"_s, 1);
+            NummernKreisHolen(u"DTA"_s, 1);
+            lauf.commit();
+        }
+        QCOMPARE(zahl(u"SELECT Wert FROM NummernKreise WHERE Schluessel = 'DTA'"_s), wertVorher + 2);
+    }
+
+    // The server ends the session in the middle of a write transaction:
+    // nothing of it is kept, the caller gets a clear error, and the next
+    // operation works on a new connection.
+    void serverSitzungBrichtAb()
+    {
+        if (!TestUmgebung::aufServer())
+            QSKIP("nur auf dem Server");
+        const qint64 vorher = zahl(u"SELECT count(*) FROM MwSt"_s);
+        try {
+            Datenbank db = DatenbankOeffnen();
+            Transaktion t(db);
+            db.ausfuehren(u"INSERT INTO MwSt (MwSt) VALUES ('77')"_s);
+            const qint64 pid = [&] {
+                Abfrage a(db, u"SELECT pg_backend_pid() AS pid"_s);
+                a.naechste();
+                return a.zahl(u"pid"_s);
+            }();
+            {
+                Datenbank admin(*TestUmgebung::testserver());
+                admin.ausfuehren(u"SELECT pg_terminate_backend(:pid)"_s, {{u"pid"_s, pid}});
+            }
+            db.ausfuehren(u"INSERT INTO MwSt (MwSt) VALUES ('78')"_s);
+            t.commit();
+            QFAIL("kein Fehler");
+        } catch (const DbFehler &e) {
+            QCOMPARE(e.nummer(), 3024);
+            QVERIFY2(e.text().contains(u"Verbindung zum Server"_s), qPrintable(e.text()));
+        }
+        QCOMPARE(zahl(u"SELECT count(*) FROM MwSt"_s), vorher);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstMotoren)
+#include "tst_motoren.moc"
