@@ -1,5 +1,7 @@
 #include "Textvergleich.h"
 
+#include <QList>
+
 #include <sqlcipher/sqlite3.h>
 
 namespace Textvergleich {
@@ -87,37 +89,61 @@ void fallFunktion(sqlite3_context *ctx, sqlite3_value **argv, bool gross)
     sqlite3_result_text(ctx, u.constData(), u.size(), SQLITE_TRANSIENT);
 }
 
-bool passt(const QString &m, int mi, const QString &t, int ti, QChar escape)
+// One pattern position: a literal character, '_' or '%'.
+struct Musterzeichen
 {
-    while (mi < m.size()) {
-        const QChar c = m.at(mi);
-        if (!escape.isNull() && c == escape && mi + 1 < m.size()) {
-            if (ti >= t.size() || t.at(ti) != m.at(mi + 1))
-                return false;
-            mi += 2;
-            ++ti;
-        } else if (c == QLatin1Char('%')) {
-            while (mi < m.size() && m.at(mi) == QLatin1Char('%'))
-                ++mi;
-            if (mi == m.size())
-                return true;
-            for (int k = ti; k <= t.size(); ++k)
-                if (passt(m, mi, t, k, escape))
-                    return true;
-            return false;
-        } else if (c == QLatin1Char('_')) {
-            if (ti >= t.size())
-                return false;
+    enum Art { Zeichen, Eins, Beliebig } art;
+    QChar zeichen;
+};
+
+// The escape character takes the next character literally; as the last
+// character of the pattern it has its ordinary meaning.
+QList<Musterzeichen> zerlegen(const QString &m, QChar escape)
+{
+    QList<Musterzeichen> z;
+    z.reserve(m.size());
+    for (qsizetype i = 0; i < m.size(); ++i) {
+        const QChar c = m.at(i);
+        if (!escape.isNull() && c == escape && i + 1 < m.size())
+            z.append({Musterzeichen::Zeichen, m.at(++i)});
+        else if (c == QLatin1Char('%'))
+            z.append({Musterzeichen::Beliebig, c});
+        else if (c == QLatin1Char('_'))
+            z.append({Musterzeichen::Eins, c});
+        else
+            z.append({Musterzeichen::Zeichen, c});
+    }
+    return z;
+}
+
+// Trying every split at every '%' took exponential time in the number of
+// '%' (user text reaches here from the member search). Only the last '%'
+// seen needs a retry point: whatever an earlier '%' could have matched, the
+// later one can absorb, so on a mismatch the text after the last '%' is
+// tried one character further on. At most text x pattern steps.
+bool passt(const QList<Musterzeichen> &m, const QString &t)
+{
+    qsizetype mi = 0, ti = 0;
+    qsizetype nachProzent = -1;   // pattern position after the last '%'
+    qsizetype ab = 0;             // text position that '%' currently ends at
+    while (ti < t.size()) {
+        if (mi < m.size() && m[mi].art == Musterzeichen::Beliebig) {
+            nachProzent = ++mi;
+            ab = ti;
+        } else if (mi < m.size()
+                   && (m[mi].art == Musterzeichen::Eins || m[mi].zeichen == t.at(ti))) {
             ++mi;
             ++ti;
+        } else if (nachProzent >= 0) {
+            mi = nachProzent;
+            ti = ++ab;
         } else {
-            if (ti >= t.size() || t.at(ti) != c)
-                return false;
-            ++mi;
-            ++ti;
+            return false;
         }
     }
-    return ti == t.size();
+    while (mi < m.size() && m[mi].art == Musterzeichen::Beliebig)
+        ++mi;
+    return mi == m.size();
 }
 
 } // namespace
@@ -135,7 +161,7 @@ bool wie(const QString &muster, const QString &text, QChar escape)
 {
     const QString m = muster.toCaseFolded();
     const QString t = text.toCaseFolded();
-    return passt(m, 0, t, 0, escape.isNull() ? escape : escape.toCaseFolded());
+    return passt(zerlegen(m, escape.isNull() ? escape : escape.toCaseFolded()), t);
 }
 
 void registrieren(sqlite3 *db)
