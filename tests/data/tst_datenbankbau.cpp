@@ -9,8 +9,36 @@
 #include "TestUmgebung.h"
 
 #include <QDir>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+
+namespace {
+
+// A small sql folder: the query catalogue and the user tables are enough for
+// the builder to finish (it adds the Administrator).
+QString kleinerSqlOrdner(const QTemporaryDir &ordner)
+{
+    const QString sql = ordner.filePath(QStringLiteral("sql"));
+    for (const char *unter : {"/schema", "/abfragen", "/seed"})
+        QDir().mkpath(sql + QLatin1String(unter));
+    for (const char *datei : {"00_katalog.sql", "01_anwendung.sql"})
+        QFile::copy(QFINDTESTDATA(QStringLiteral("../../sql/schema/") + QLatin1String(datei)),
+                    sql + QStringLiteral("/schema/") + QLatin1String(datei));
+    return sql;
+}
+
+QStringList integritaet(Datenbank &db)
+{
+    Abfrage a(db, QStringLiteral("PRAGMA integrity_check"));
+    QStringList zeilen;
+    while (a.naechste())
+        zeilen << a.wert(0).toString();
+    return zeilen;
+}
+
+} // namespace
 
 class TstDatenbankbau : public QObject
 {
@@ -109,6 +137,94 @@ private slots:
         QCOMPARE(a.text(QStringLiteral("Ort")), QStringLiteral("Dresden"));
         Abfrage b(db, QStringLiteral("SELECT Name FROM BLZ WHERE Name LIKE '%münchen%' AND BLZ = '70150000'"));
         QVERIFY(b.naechste());   // umlauts survive the Windows-1252 file
+    }
+
+    // Indexes on COLLATE DEUTSCH columns are in the program's order: checked
+    // on a connection that knows that order, the demo file is clean.
+    void frischeDateiPruefungOk()
+    {
+        TestUmgebung umgebung;
+        QVERIFY(umgebung.gueltig());
+        Datenbank db = DatenbankOeffnen();
+        QCOMPARE(integritaet(db), QStringList{QStringLiteral("ok")});
+    }
+
+    // A tool without the program's collation must either find the file clean
+    // or stop at the unknown collation; it must never compare our indexes in
+    // its own order and report rows missing from them.
+    void fremdesWerkzeugMeldetKeineFehlendenZeilen()
+    {
+        const QString werkzeug = QStandardPaths::findExecutable(QStringLiteral("sqlcipher"));
+        if (werkzeug.isEmpty())
+            QSKIP("sqlcipher command-line tool not installed (scripts/install-deps.sh installs it)");
+        TestUmgebung umgebung;
+        QVERIFY(umgebung.gueltig());
+        QString kennwort = Einstellungen::DatenbankKennwort();
+        kennwort.replace(QLatin1Char('\''), QStringLiteral("''"));
+        QProcess p;
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(werkzeug, {umgebung.datei()});
+        QVERIFY(p.waitForStarted());
+        p.write(QStringLiteral("PRAGMA key = '%1';\nPRAGMA cipher_page_size = 4096;\nPRAGMA integrity_check;\n")
+                    .arg(kennwort).toUtf8());
+        p.closeWriteChannel();
+        QVERIFY(p.waitForFinished(60000));
+        const QString antwort = QString::fromUtf8(p.readAll()).trimmed();
+        QVERIFY2(!antwort.contains(QLatin1String("missing from index")), qPrintable(antwort));
+        QVERIFY2(!antwort.contains(QLatin1String("wrong # of entries")), qPrintable(antwort));
+        QVERIFY2(antwort == QLatin1String("ok")
+                     || antwort.contains(QLatin1String("no such collation sequence: DEUTSCH")),
+                 qPrintable(antwort));
+    }
+
+    // Asked to replace, the builder puts the new file where the old one was
+    // and leaves nothing of its own work beside it.
+    void ersetztVorhandeneDatei()
+    {
+        QTemporaryDir ordner;
+        DatenbankBauAuftrag auftrag;
+        auftrag.ziel = ordner.filePath(QStringLiteral("DB/Daten.mdb"));
+        auftrag.sqlOrdner = kleinerSqlOrdner(ordner);
+        auftrag.datenbankKennwort = Einstellungen::DatenbankKennwort();
+        auftrag.adminKennwort = QStringLiteral("x");
+        auftrag.ersetzen = true;
+        QDir().mkpath(ordner.filePath(QStringLiteral("DB")));
+        QFile alt(auftrag.ziel);
+        QVERIFY(alt.open(QIODevice::WriteOnly));
+        alt.write("alte Daten");
+        alt.close();
+
+        QCOMPARE(DatenbankBauen(auftrag), QString());
+        QVERIFY(!QFile::exists(auftrag.ziel + QStringLiteral(".neu")));
+        QVERIFY(!QFile::exists(auftrag.ziel + QStringLiteral(".neu-journal")));
+        Datenbank db(auftrag.ziel, auftrag.datenbankKennwort);
+        Abfrage a(db, QStringLiteral("SELECT count(*) FROM Anwender WHERE Anwender = 'administrator'"));
+        QVERIFY(a.naechste());
+        QCOMPARE(a.wert(0).toLongLong(), 1);
+        QCOMPARE(integritaet(db), QStringList{QStringLiteral("ok")});
+    }
+
+    // A target that cannot be replaced (here a folder of that name) is left
+    // as it was, and the half-way file is removed.
+    void unersetzbaresZielBleibt()
+    {
+        QTemporaryDir ordner;
+        DatenbankBauAuftrag auftrag;
+        auftrag.ziel = ordner.filePath(QStringLiteral("DB/Daten.mdb"));
+        auftrag.sqlOrdner = kleinerSqlOrdner(ordner);
+        auftrag.datenbankKennwort = Einstellungen::DatenbankKennwort();
+        auftrag.adminKennwort = QStringLiteral("x");
+        auftrag.ersetzen = true;
+        QVERIFY(QDir().mkpath(auftrag.ziel));
+        QFile inhalt(auftrag.ziel + QStringLiteral("/bleibt.txt"));
+        QVERIFY(inhalt.open(QIODevice::WriteOnly));
+        inhalt.close();
+
+        const QString fehler = DatenbankBauen(auftrag);
+        QVERIFY2(fehler.contains(QLatin1String("kann nicht ersetzt werden")), qPrintable(fehler));
+        QVERIFY(QFileInfo(auftrag.ziel).isDir());
+        QVERIFY(QFile::exists(inhalt.fileName()));
+        QVERIFY(!QFile::exists(auftrag.ziel + QStringLiteral(".neu")));
     }
 
     void bauLaesstNieHalbeDateiZurueck()
