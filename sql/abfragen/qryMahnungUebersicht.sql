@@ -23,4 +23,4 @@ LEFT JOIN PersonalstammExtern AS p ON p.PersonalID = m.PersonalID
 LEFT JOIN DTA_Archiv AS a ON a.DTAIndex = t.DTAIndex
 LEFT JOIN Anreden AS an ON an.AnredeID = m.AnredeID
 WHERE t.MahnungJN = 1
-ORDER BY t.DTAIndex, t.MitgliederID
+ORDER BY CASE WHEN t.DTAIndex IS NULL THEN 0 ELSE 1 END, t.DTAIndex, t.MitgliederID

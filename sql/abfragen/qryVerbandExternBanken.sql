@@ -8,4 +8,6 @@ SELECT b.BLZ, b.Bankname, b.BIC, b.Konto, b.Kontoinhaber, b.IBAN, f.SepaID
 FROM FirmenstammBanken AS b
 JOIN FirmenstammExtern AS f ON f.FirmenID = b.FirmenIDExtern
 WHERE b.FirmenIDExtern = :prmFirmenID
-ORDER BY b.StandardkontoJN DESC, b.Bankname, b.Konto
+ORDER BY b.StandardkontoJN DESC,
+         CASE WHEN b.Bankname IS NULL THEN 0 ELSE 1 END, b.Bankname,
+         CASE WHEN b.Konto IS NULL THEN 0 ELSE 1 END, b.Konto

@@ -14,22 +14,26 @@ SELECT x.DateiName AS DateiName,
        x.Ausfuehrungsdatum AS Ausfuehrungsdatum,
        x.DiskDatum AS DiskDatum,
        x.AnzahlDatensaetze AS AnzahlDatensaetze,
-       CAST(x.SummeBetraege AS INTEGER) * 100 AS SummeBetraege,
+       CAST(x.SummeBetraege AS BIGINT) * 100 AS SummeBetraege,
        x.DTAIndex AS DTAIndex,
        x.Monat AS Monat,
        x.Bankname AS Bankname
 FROM (
     SELECT a.DTAIndex, a.FirmenID, a.SEPAJN, a.DateiName, a.Ausfuehrungsdatum,
            a.DiskDatum, a.AnzahlDatensaetze, a.SummeBetraege, a.Bankname,
-           CASE WHEN a.Ausfuehrungsdatum GLOB '[0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9]'
+           CASE WHEN length(a.Ausfuehrungsdatum) = 8
+                     AND ltrim(a.Ausfuehrungsdatum, '0123456789') = ''
                 THEN CAST(substr(a.Ausfuehrungsdatum, 5, 4) AS INTEGER)
-                ELSE CAST(strftime('%Y', a.DatumAnlage) AS INTEGER) END AS Jahr,
-           CASE WHEN a.Ausfuehrungsdatum GLOB '[0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9]'
+                WHEN a.DatumAnlage LIKE '____-__-__%'
+                THEN CAST(substr(a.DatumAnlage, 1, 4) AS INTEGER) END AS Jahr,
+           CASE WHEN length(a.Ausfuehrungsdatum) = 8
+                     AND ltrim(a.Ausfuehrungsdatum, '0123456789') = ''
                 THEN CAST(substr(a.Ausfuehrungsdatum, 3, 2) AS INTEGER)
-                ELSE CAST(strftime('%m', a.DatumAnlage) AS INTEGER) END AS Monat
+                WHEN a.DatumAnlage LIKE '____-__-__%'
+                THEN CAST(substr(a.DatumAnlage, 6, 2) AS INTEGER) END AS Monat
     FROM DTA_Archiv AS a
 ) AS x
-WHERE (:prmFirmenID = '*' OR x.FirmenID = :prmFirmenID)
-  AND (:prmJahr = '*' OR x.Jahr = CAST(:prmJahr AS INTEGER))
+WHERE (:prmFirmenID = '*' OR x.FirmenID = CAST(NULLIF(:prmFirmenID, '*') AS INTEGER))
+  AND (:prmJahr = '*' OR x.Jahr = CAST(NULLIF(:prmJahr, '*') AS INTEGER))
   AND x.SEPAJN = :prmDTA
 ORDER BY x.DTAIndex

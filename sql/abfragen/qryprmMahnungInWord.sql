@@ -30,4 +30,6 @@ LEFT JOIN DTA_Archiv AS ar ON ar.DTAIndex = d.DTAIndex
 LEFT JOIN Anreden AS a ON a.AnredeID = m.AnredeID
 WHERE d.DTAIndex = :prmDTAIndex
   AND d.MitgliederID = :prmMitgliederID
-  AND (:prmFirmenID = '*' OR ar.FirmenID = :prmFirmenID OR p.FirmenID = :prmFirmenID)
+  AND (:prmFirmenID = '*'
+       OR ar.FirmenID = CAST(NULLIF(:prmFirmenID, '*') AS INTEGER)
+       OR p.FirmenID = CAST(NULLIF(:prmFirmenID, '*') AS INTEGER))

@@ -26,7 +26,11 @@ WHERE t.Aktiv = 1
   AND t.Art = :prmArt
   AND m.Verarbeitungsstatus BETWEEN :prmStatusVon AND :prmStatusBis
   AND (:prmJahr = '*'
-       OR CAST(strftime('%Y', m.NaechsteFaelligkeit) AS INTEGER) = CAST(:prmJahr AS INTEGER))
+       OR CASE WHEN m.NaechsteFaelligkeit LIKE '____-__-__%'
+               THEN CAST(substr(m.NaechsteFaelligkeit, 1, 4) AS INTEGER) END
+          = CAST(NULLIF(:prmJahr, '*') AS INTEGER))
   AND (:prmMonat = '*'
-       OR CAST(strftime('%m', m.NaechsteFaelligkeit) AS INTEGER) = CAST(:prmMonat AS INTEGER))
-ORDER BY t.DTAIndex, m.MitgliederID
+       OR CASE WHEN m.NaechsteFaelligkeit LIKE '____-__-__%'
+               THEN CAST(substr(m.NaechsteFaelligkeit, 6, 2) AS INTEGER) END
+          = CAST(NULLIF(:prmMonat, '*') AS INTEGER))
+ORDER BY CASE WHEN t.DTAIndex IS NULL THEN 0 ELSE 1 END, t.DTAIndex, m.MitgliederID

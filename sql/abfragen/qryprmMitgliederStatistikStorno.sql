@@ -32,22 +32,41 @@ WITH roh (art, t) AS (
     UNION ALL
     SELECT 'bis', trim(CAST(:prmAuftragBis AS TEXT))
 ),
-teil (art, t, tag, rest) AS (
-    SELECT art, t, substr(t, 1, instr(t, '.') - 1), substr(t, instr(t, '.') + 1) FROM roh
+-- "TT.MM.JJJJ" split at its points: day before the first, month before the
+-- second, year after it (two digits: below 30 in 2000-2029, else 1900-1999).
+-- Each part is read only when the text has a point, so an ISO date is never
+-- taken apart.
+teil (art, t, punkt, tag, rest) AS (
+    SELECT art, t, instr(t, '.'),
+           CASE WHEN instr(t, '.') > 1 THEN substr(t, 1, instr(t, '.') - 1) ELSE '' END,
+           substr(t, instr(t, '.') + 1)
+    FROM roh
+),
+zahlen (art, t, punkt, jahr, monat, tag) AS (
+    SELECT art, t, punkt,
+           CASE WHEN punkt > 0
+                THEN CAST(substr(rest, instr(rest, '.') + 1) AS INTEGER)
+                     + CASE WHEN length(substr(rest, instr(rest, '.') + 1)) > 2 THEN 0
+                            WHEN CAST(substr(rest, instr(rest, '.') + 1) AS INTEGER) < 30 THEN 2000
+                            ELSE 1900 END END,
+           CASE WHEN punkt > 0
+                THEN CAST(CASE WHEN instr(rest, '.') > 1 THEN substr(rest, 1, instr(rest, '.') - 1)
+                               ELSE '' END AS INTEGER) END,
+           CASE WHEN punkt > 0 THEN CAST(tag AS INTEGER) END
+    FROM teil
 ),
 iso (art, datum) AS (
     SELECT art,
            CASE WHEN t IS NULL OR t = '' THEN NULL
-                WHEN instr(t, '.') = 0 THEN substr(t, 1, 10)
-                ELSE printf('%04d-%02d-%02d',
-                            CAST(substr(rest, instr(rest, '.') + 1) AS INTEGER)
-                              + CASE WHEN length(substr(rest, instr(rest, '.') + 1)) > 2 THEN 0
-                                     WHEN CAST(substr(rest, instr(rest, '.') + 1) AS INTEGER) < 30 THEN 2000
-                                     ELSE 1900 END,
-                            CAST(substr(rest, 1, instr(rest, '.') - 1) AS INTEGER),
-                            CAST(tag AS INTEGER))
+                WHEN punkt = 0 THEN substr(t, 1, 10)
+                ELSE CASE WHEN jahr BETWEEN 0 AND 9 THEN '000'
+                          WHEN jahr BETWEEN 10 AND 99 THEN '00'
+                          WHEN jahr BETWEEN 100 AND 999 THEN '0' ELSE '' END
+                     || CAST(jahr AS TEXT)
+                     || CASE WHEN monat BETWEEN 0 AND 9 THEN '-0' ELSE '-' END || CAST(monat AS TEXT)
+                     || CASE WHEN tag BETWEEN 0 AND 9 THEN '-0' ELSE '-' END || CAST(tag AS TEXT)
            END
-    FROM teil
+    FROM zahlen
 ),
 zeitraum (von, bis) AS (
     SELECT COALESCE(MAX(CASE WHEN art = 'von' THEN datum END), '0000-01-01'),
@@ -56,7 +75,8 @@ zeitraum (von, bis) AS (
 ),
 mitglied AS (
     SELECT m.*,
-           COALESCE(date(m.DatumAnlage), m.MitgliedSeit) AS AuftragsDatum,
+           COALESCE(CASE WHEN m.DatumAnlage LIKE '____-__-__%' THEN substr(m.DatumAnlage, 1, 10) END,
+                    m.MitgliedSeit) AS AuftragsDatum,
            p.FirmenID AS PersonalFirmenID
     FROM Mitgliederstamm AS m
     LEFT JOIN PersonalstammExtern AS p ON p.PersonalID = m.PersonalID
@@ -76,12 +96,16 @@ FROM mitglied AS mi
 CROSS JOIN zeitraum AS z
 LEFT JOIN Anreden AS a ON a.AnredeID = mi.AnredeID
 LEFT JOIN Einzugsermaechtigung AS e ON e.EinzugsID = mi.EinzugsID
-WHERE (:prmFirmenID = '*' OR mi.PersonalFirmenID = :prmFirmenID)
-  AND (:prmPersonalID = '*' OR mi.PersonalID = :prmPersonalID)
+WHERE (:prmFirmenID = '*' OR mi.PersonalFirmenID = CAST(NULLIF(:prmFirmenID, '*') AS INTEGER))
+  AND (:prmPersonalID = '*' OR mi.PersonalID = CAST(NULLIF(:prmPersonalID, '*') AS INTEGER))
   AND mi.Verarbeitungsstatus BETWEEN :prmStatusVon AND :prmStatusBis
   AND (CAST(:prmJahr AS TEXT) = '*'
-       OR CAST(strftime('%Y', mi.AuftragsDatum) AS INTEGER) = CAST(:prmJahr AS INTEGER))
+       OR CASE WHEN mi.AuftragsDatum LIKE '____-__-__%'
+               THEN CAST(substr(mi.AuftragsDatum, 1, 4) AS INTEGER) END
+          = CAST(NULLIF(:prmJahr, '*') AS INTEGER))
   AND (CAST(:prmMonat AS TEXT) = '*'
-       OR CAST(strftime('%m', mi.AuftragsDatum) AS INTEGER) = CAST(:prmMonat AS INTEGER))
+       OR CASE WHEN mi.AuftragsDatum LIKE '____-__-__%'
+               THEN CAST(substr(mi.AuftragsDatum, 6, 2) AS INTEGER) END
+          = CAST(NULLIF(:prmMonat, '*') AS INTEGER))
   AND mi.AuftragsDatum BETWEEN z.von AND z.bis
 ORDER BY mi.MitgliederID

@@ -32,12 +32,16 @@ FROM Mitgliederstamm AS m
 JOIN PersonalstammExtern AS p ON p.PersonalID = m.PersonalID
 JOIN Einzugsermaechtigung AS e ON e.EinzugsID = m.EinzugsID
 LEFT JOIN Anreden AS an ON an.AnredeID = m.AnredeID
-WHERE (:prmFirmenID = '*' OR p.FirmenID = :prmFirmenID)
+WHERE (:prmFirmenID = '*' OR p.FirmenID = CAST(NULLIF(:prmFirmenID, '*') AS INTEGER))
   AND m.Verarbeitungsstatus BETWEEN :prmStatusVon AND :prmStatusBis
   AND (:prmJahr = '*'
-       OR CAST(strftime('%Y', m.NaechsteFaelligkeit) AS INTEGER) = CAST(:prmJahr AS INTEGER))
+       OR CASE WHEN m.NaechsteFaelligkeit LIKE '____-__-__%'
+               THEN CAST(substr(m.NaechsteFaelligkeit, 1, 4) AS INTEGER) END
+          = CAST(NULLIF(:prmJahr, '*') AS INTEGER))
   AND (:prmMonat = '*'
-       OR CAST(strftime('%m', m.NaechsteFaelligkeit) AS INTEGER) = CAST(:prmMonat AS INTEGER))
+       OR CASE WHEN m.NaechsteFaelligkeit LIKE '____-__-__%'
+               THEN CAST(substr(m.NaechsteFaelligkeit, 6, 2) AS INTEGER) END
+          = CAST(NULLIF(:prmMonat, '*') AS INTEGER))
   AND m.EinzugsID = :prmIntervall
   AND m.AbbuchungJN = :prmAbbuchungJN
   AND m.Mitgliedsbetrag > 0

@@ -19,7 +19,8 @@
 --   Verarbeitungsstatus  processing state code
 -- Rows ordered by member number.
 SELECT m.MitgliederID AS AuftragsNr,
-       COALESCE(date(m.DatumAnlage), m.MitgliedSeit) AS AuftragsDatum,
+       COALESCE(CASE WHEN m.DatumAnlage LIKE '____-__-__%' THEN substr(m.DatumAnlage, 1, 10) END,
+                m.MitgliedSeit) AS AuftragsDatum,
        m.Einzugsdatum AS Einzugsdatum,
        e.Einzugsbezeichnung AS Einzugsbezeichnung,
        a.Anrede AS Anrede,
@@ -33,5 +34,5 @@ FROM Mitgliederstamm AS m
 LEFT JOIN PersonalstammExtern AS p ON p.PersonalID = m.PersonalID
 LEFT JOIN Anreden AS a ON a.AnredeID = m.AnredeID
 LEFT JOIN Einzugsermaechtigung AS e ON e.EinzugsID = m.EinzugsID
-WHERE (:prmFirmenID = '*' OR p.FirmenID = :prmFirmenID)
+WHERE (:prmFirmenID = '*' OR p.FirmenID = CAST(NULLIF(:prmFirmenID, '*') AS INTEGER))
 ORDER BY m.MitgliederID

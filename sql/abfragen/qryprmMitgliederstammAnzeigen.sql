@@ -13,8 +13,8 @@ SELECT m.*,
        p.Name AS PersonalName
 FROM Mitgliederstamm AS m
 LEFT JOIN PersonalstammExtern AS p ON p.PersonalID = m.PersonalID
-WHERE (:prmFirmenID = '*' OR p.FirmenID = :prmFirmenID)
-  AND (:prmPersonalID = '*' OR m.PersonalID = :prmPersonalID)
-  AND (:prmMitgliederID = '*' OR m.MitgliederID = :prmMitgliederID)
+WHERE (:prmFirmenID = '*' OR p.FirmenID = CAST(NULLIF(:prmFirmenID, '*') AS INTEGER))
+  AND (:prmPersonalID = '*' OR m.PersonalID = CAST(NULLIF(:prmPersonalID, '*') AS INTEGER))
+  AND (:prmMitgliederID = '*' OR m.MitgliederID = CAST(NULLIF(:prmMitgliederID, '*') AS INTEGER))
   AND m.Verarbeitungsstatus BETWEEN :prmVAVon AND :prmVABis
 ORDER BY m.MitgliederID

@@ -31,7 +31,7 @@ SELECT m.MitgliederID AS MitgliederID,
        m.GueltigAb AS GueltigAb,
        m.Austrittsdatum AS Austrittsdatum,
        m.Mitgliedsbetrag AS Mitgliedsbetrag,
-       CAST(ROUND(COALESCE(m.Mitgliedsbetrag, 0) * COALESCE(e.Intervall, 1)) AS INTEGER) AS Mitgliedsbetrag1,
+       CAST(ROUND(COALESCE(m.Mitgliedsbetrag, 0) * COALESCE(e.Intervall, 1)) AS BIGINT) AS Mitgliedsbetrag1,
        m.BearbeitungsgebuehrJN AS BearbeitungsgebuehrJN,
        m.Bearbeitungsbetrag AS Bearbeitungsbetrag,
        e.Einzugsbezeichnung AS Einzugsbezeichnung,
@@ -44,4 +44,4 @@ LEFT JOIN PersonalstammExtern AS p ON p.PersonalID = m.PersonalID
 LEFT JOIN Anreden AS a ON a.AnredeID = m.AnredeID
 LEFT JOIN Einzugsermaechtigung AS e ON e.EinzugsID = m.EinzugsID
 WHERE m.MitgliederID = :prmMitgliederID
-  AND (:prmFirmenID = '*' OR p.FirmenID = :prmFirmenID)
+  AND (:prmFirmenID = '*' OR p.FirmenID = CAST(NULLIF(:prmFirmenID, '*') AS INTEGER))

@@ -6,5 +6,6 @@ SELECT p.*,
        a.Anrede AS Anrede
 FROM PersonalstammExtern AS p
 LEFT JOIN Anreden AS a ON a.AnredeID = p.AnredeID
-WHERE (:prmFirmenID = '*' OR p.FirmenID = :prmFirmenID)
-ORDER BY p.Name, p.Vorname, p.PersonalID
+WHERE (:prmFirmenID = '*' OR p.FirmenID = CAST(NULLIF(:prmFirmenID, '*') AS INTEGER))
+ORDER BY CASE WHEN p.Name IS NULL THEN 0 ELSE 1 END, p.Name,
+         CASE WHEN p.Vorname IS NULL THEN 0 ELSE 1 END, p.Vorname, p.PersonalID

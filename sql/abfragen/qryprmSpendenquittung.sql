@@ -25,6 +25,8 @@ JOIN Mitgliederstamm AS m ON m.MitgliederID = b.MitgliederID
 LEFT JOIN FirmenstammExtern AS f ON f.FirmenID = b.FirmenID
 LEFT JOIN Anreden AS a ON a.AnredeID = m.AnredeID
 WHERE b.MitgliederID = :prmMitgliederID
-  AND (:prmFirmenID = '*' OR b.FirmenID = :prmFirmenID)
+  AND (:prmFirmenID = '*' OR b.FirmenID = CAST(NULLIF(:prmFirmenID, '*') AS INTEGER))
   AND b.SpendeJN = 1
-ORDER BY b.Wertzustelldatum DESC, b.RechnungsJahr DESC, b.RechnungsNr DESC
+ORDER BY CASE WHEN b.Wertzustelldatum IS NULL THEN 1 ELSE 0 END, b.Wertzustelldatum DESC,
+         CASE WHEN b.RechnungsJahr IS NULL THEN 1 ELSE 0 END, b.RechnungsJahr DESC,
+         b.RechnungsNr DESC

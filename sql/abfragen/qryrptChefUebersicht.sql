@@ -23,7 +23,7 @@ SELECT d.MitgliederID AS AuftragsNr,
             ELSE m.Name || ', ' || m.Vorname END AS Name1,
        d.Betrag AS Buchungsbetrag,
        COALESCE(p.ProvSatz, 0) AS ProvSatz,
-       CAST(ROUND(COALESCE(d.Betrag, 0) * COALESCE(p.ProvSatz, 0) / 100.0) AS INTEGER) AS BetragProv,
+       CAST(ROUND(CAST(COALESCE(d.Betrag, 0) * COALESCE(p.ProvSatz, 0) / 100.0 AS NUMERIC)) AS BIGINT) AS BetragProv,
        CASE WHEN length(trim(ar.Ausfuehrungsdatum)) = 8
                 THEN substr(ar.Ausfuehrungsdatum, 5, 4) || '-' || substr(ar.Ausfuehrungsdatum, 3, 2)
                      || '-' || substr(ar.Ausfuehrungsdatum, 1, 2)
@@ -35,4 +35,4 @@ LEFT JOIN DTA_Archiv AS ar ON ar.DTAIndex = d.DTAIndex
 LEFT JOIN Mitgliederstamm AS m ON m.MitgliederID = d.MitgliederID
 LEFT JOIN PersonalstammExtern AS p ON p.PersonalID = m.PersonalID
 WHERE d.DTAIndex = :prmDTAIndex
-ORDER BY COALESCE(p.ProvSatz, 0), d.MitgliederID
+ORDER BY COALESCE(p.ProvSatz, 0), CASE WHEN d.MitgliederID IS NULL THEN 0 ELSE 1 END, d.MitgliederID

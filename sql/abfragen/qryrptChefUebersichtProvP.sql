@@ -17,7 +17,8 @@
 --   BetragProvP     commission: Buchungsbetrag x ProvSatzP / 100  ) ten-thousandths
 --   Diff            the organisation's remainder:                ) of a euro
 --                   Buchungsbetrag - BetragProvP                 )
--- Rows ordered by staff member, rate and member number.
+-- Rows ordered by staff member (surname, first name, then key, case-blind
+-- like every list of names), rate and member number.
 SELECT NameP,
        ProvSatzP,
        AuftragsNr,
@@ -35,10 +36,15 @@ FROM (
                 WHEN COALESCE(m.Vorname, '') = '' THEN m.Name
                 ELSE m.Name || ', ' || m.Vorname END AS Name1,
            d.Betrag AS Buchungsbetrag,
-           CAST(ROUND(COALESCE(d.Betrag, 0) * COALESCE(p.ProvSatz, 0) / 100.0) AS INTEGER) AS BetragProvP
+           CAST(ROUND(CAST(COALESCE(d.Betrag, 0) * COALESCE(p.ProvSatz, 0) / 100.0 AS NUMERIC)) AS BIGINT) AS BetragProvP,
+           p.Name AS PersonalName, p.Vorname AS PersonalVorname, p.PersonalID
     FROM tblDaten AS d
     LEFT JOIN Mitgliederstamm AS m ON m.MitgliederID = d.MitgliederID
     LEFT JOIN PersonalstammExtern AS p ON p.PersonalID = m.PersonalID
     WHERE d.DTAIndex = :prmDTAIndex
 ) AS lauf
-ORDER BY NameP, ProvSatzP, AuftragsNr
+ORDER BY CASE WHEN PersonalName IS NULL THEN 0 ELSE 1 END, PersonalName,
+         CASE WHEN PersonalVorname IS NULL THEN 0 ELSE 1 END, PersonalVorname,
+         CASE WHEN PersonalID IS NULL THEN 0 ELSE 1 END, PersonalID,
+         ProvSatzP,
+         CASE WHEN AuftragsNr IS NULL THEN 0 ELSE 1 END, AuftragsNr

@@ -11,7 +11,7 @@ SELECT f.Name, f.Strasse, f.plz AS PLZ, f.Ort,
        a.Bankname, a.BLZ, a.Konto,
        a.DateiName AS Dateiname, a.DiskDatum, a.Ausfuehrungsdatum,
        a.AnzahlDatensaetze,
-       CAST(a.SummeBetraege AS INTEGER) * 100 AS SummeBetraege,
+       CAST(a.SummeBetraege AS BIGINT) * 100 AS SummeBetraege,
        a.SummeBLZ, a.SummeKontonummern, a.Waehrung,
        CASE a.Art WHEN 'L' THEN 'Lastschrift'
                   WHEN 'A' THEN 'Abbuchung'

@@ -21,5 +21,5 @@ SELECT m.MitgliederID AS MitgliederID,
 FROM Mitgliederstamm AS m
 LEFT JOIN PersonalstammExtern AS p ON p.PersonalID = m.PersonalID
 LEFT JOIN Anreden AS a ON a.AnredeID = m.AnredeID
-WHERE (:prmFirmenID = '*' OR p.FirmenID = :prmFirmenID)
+WHERE (:prmFirmenID = '*' OR p.FirmenID = CAST(NULLIF(:prmFirmenID, '*') AS INTEGER))
 ORDER BY m.MitgliederID

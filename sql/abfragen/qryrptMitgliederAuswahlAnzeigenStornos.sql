@@ -29,18 +29,24 @@ SELECT m.MitgliederID AS MitgliederID,
        m.Geburtsdatum AS Geburtsdatum,
        p.Name AS PersonalName,
        p.Vorname AS PersonalVorname,
-       CAST(strftime('%Y', m.Austrittsdatum) AS INTEGER) AS Jahr,
-       CAST(strftime('%m', m.Austrittsdatum) AS INTEGER) AS Monat
+       CASE WHEN m.Austrittsdatum LIKE '____-__-__%'
+            THEN CAST(substr(m.Austrittsdatum, 1, 4) AS INTEGER) END AS Jahr,
+       CASE WHEN m.Austrittsdatum LIKE '____-__-__%'
+            THEN CAST(substr(m.Austrittsdatum, 6, 2) AS INTEGER) END AS Monat
 FROM Mitgliederstamm AS m
 LEFT JOIN PersonalstammExtern AS p ON p.PersonalID = m.PersonalID
 LEFT JOIN Anreden AS a ON a.AnredeID = m.AnredeID
-WHERE (:prmFirmenID = '*' OR p.FirmenID = :prmFirmenID)
-  AND (CAST(:prmPersonalID AS TEXT) IN ('*', '0') OR m.PersonalID = :prmPersonalID)
+WHERE (:prmFirmenID = '*' OR p.FirmenID = CAST(NULLIF(:prmFirmenID, '*') AS INTEGER))
+  AND (CAST(:prmPersonalID AS TEXT) IN ('*', '0') OR m.PersonalID = CAST(NULLIF(:prmPersonalID, '*') AS INTEGER))
   AND m.Verarbeitungsstatus = 150
   AND (CAST(:prmJahr AS TEXT) = '*'
-       OR CAST(:prmJahr AS INTEGER) <= 0
-       OR CAST(strftime('%Y', m.Austrittsdatum) AS INTEGER) = CAST(:prmJahr AS INTEGER))
+       OR CAST(NULLIF(:prmJahr, '*') AS INTEGER) <= 0
+       OR CASE WHEN m.Austrittsdatum LIKE '____-__-__%'
+               THEN CAST(substr(m.Austrittsdatum, 1, 4) AS INTEGER) END
+          = CAST(NULLIF(:prmJahr, '*') AS INTEGER))
   AND (CAST(:prmMonat AS TEXT) = '*'
-       OR CAST(:prmMonat AS INTEGER) NOT BETWEEN 1 AND 12
-       OR CAST(strftime('%m', m.Austrittsdatum) AS INTEGER) = CAST(:prmMonat AS INTEGER))
-ORDER BY m.Austrittsdatum, m.MitgliederID
+       OR CAST(NULLIF(:prmMonat, '*') AS INTEGER) NOT BETWEEN 1 AND 12
+       OR CASE WHEN m.Austrittsdatum LIKE '____-__-__%'
+               THEN CAST(substr(m.Austrittsdatum, 6, 2) AS INTEGER) END
+          = CAST(NULLIF(:prmMonat, '*') AS INTEGER))
+ORDER BY CASE WHEN m.Austrittsdatum IS NULL THEN 0 ELSE 1 END, m.Austrittsdatum, m.MitgliederID

@@ -20,4 +20,5 @@ JOIN DTA_Archiv AS a ON a.DTAIndex = t.DTAIndex
 LEFT JOIN FirmenstammExtern AS f ON f.FirmenID = a.FirmenID
 LEFT JOIN Mitgliederstamm AS m ON m.MitgliederID = t.MitgliederID
 WHERE t.DTAIndex = :prmDTAIndex
-ORDER BY t.TransaktionsID, t.rowid
+ORDER BY CASE WHEN t.TransaktionsID IS NULL THEN 0 ELSE 1 END, t.TransaktionsID,
+         CASE WHEN t.MitgliederID IS NULL THEN 0 ELSE 1 END, t.MitgliederID
