@@ -46,7 +46,8 @@ void feldwerteBinden(Abfrage &a, const Codeliste &liste, const QStringList &text
 
 void Oeffnen(Datensatzliste &datensaetze, const Codeliste &liste)
 {
-    datensaetze.oeffnen(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(bezeichner(liste.tabelle)));
+    datensaetze.oeffnen(QStringLiteral("SELECT * FROM %1 ORDER BY %2")
+                            .arg(bezeichner(liste.tabelle), bezeichner(liste.schluessel().spalte)));
 }
 
 int Hinzufuegen(const Codeliste &liste, const QStringList &texte)

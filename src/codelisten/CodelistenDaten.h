@@ -14,7 +14,8 @@ class Datensatzliste;
 // range is missing or the row to change is gone.
 namespace CodelistenDaten {
 
-// The whole table in stored order.
+// The whole table ordered by the list's key: numbered lists in the order
+// their entries were added, the number ranges alphabetically.
 void Oeffnen(Datensatzliste &datensaetze, const Codeliste &liste);
 
 // Draws the next number of the list's range (step 1) and adds the row with

@@ -5,6 +5,8 @@
 #include "Meldungen.h"
 #include "SystemDienste.h"
 
+#include <algorithm>
+
 namespace {
 
 // The rows of a stored query whose column `spalte` equals the bound value
@@ -168,10 +170,25 @@ bool DatensatzVorhanden(const QString &Tabelle, const QString &Feld, const QStri
 
 QStringList MwStAnzeigen()
 {
-    Datenbank db = DatenbankOeffnen();
-    Abfrage a(db, QStringLiteral("SELECT MwSt FROM MwSt ORDER BY rowid"));
     QStringList saetze;
-    while (a.naechste())
-        saetze << a.text(QStringLiteral("MwSt"));
+    {
+        Datenbank db = DatenbankOeffnen();
+        Abfrage a(db, QStringLiteral("SELECT MwSt FROM MwSt"));
+        while (a.naechste())
+            saetze << a.text(QStringLiteral("MwSt"));
+    }
+    // The rates are texts ("7,5"): sorted as texts, "19" would come before "7".
+    auto satz = [](const QString &text) {
+        bool zahl = false;
+        const double wert = QString(text).trimmed().replace(u',', u'.').toDouble(&zahl);
+        return std::pair(!zahl, zahl ? wert : 0.0);
+    };
+    std::sort(saetze.begin(), saetze.end(), [&satz](const QString &links, const QString &rechts) {
+        const auto l = satz(links);
+        const auto r = satz(rechts);
+        if (l != r)
+            return l < r;
+        return links.compare(rechts, Qt::CaseInsensitive) < 0;
+    });
     return saetze;
 }

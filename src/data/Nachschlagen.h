@@ -52,8 +52,9 @@ int FindeErloeskonto(int ErloeskontoID);
 bool DatensatzVorhanden(const QString &Tabelle, const QString &Feld, const QString &Suchfeld,
                         const QString &Wert);
 
-// The VAT rates of table MwSt in stored order, as the texts stored there
-// ("0", "7", "19"); the booking journal offers them in its tax list.
+// The VAT rates of table MwSt from the lowest to the highest, as the texts
+// stored there ("0", "7", "19"); a text that is no number comes last. The
+// booking journal offers them in its tax list.
 // Errors go to the caller.
 QStringList MwStAnzeigen();
 

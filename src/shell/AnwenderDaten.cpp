@@ -79,7 +79,7 @@ QStringList AnwenderLesen()
         QStringList namen;
         {
             Datenbank db = DatenbankOeffnen();
-            Abfrage a(db, QStringLiteral("SELECT Anwender FROM Anwender ORDER BY rowid"));
+            Abfrage a(db, QStringLiteral("SELECT Anwender FROM Anwender ORDER BY Anwender"));
             while (a.naechste())
                 namen << a.text(QStringLiteral("Anwender"));
         }

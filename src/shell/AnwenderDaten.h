@@ -20,7 +20,7 @@ inline const QString AdministratorName = QStringLiteral("Administrator");
 // password is never written anywhere.
 bool AnwenderPruefen(const QString &anwender, const QString &kennwort);
 
-// All user names in stored order. An empty table counts as an error: it is
+// All user names in alphabetical order, letter case aside. An empty table counts as an error: it is
 // logged ("Anwender konnte nicht ermittelt werden" / "AnwenderLesen", user
 // "Kein Anwender") and the list is empty.
 QStringList AnwenderLesen();

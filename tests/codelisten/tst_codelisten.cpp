@@ -77,7 +77,8 @@ class TstCodelisten : public QObject, public Bedienung
             z << a.zeile();
         return z;
     }
-    static Tabellenzeilen tabelle(const QString &name) { return abfrage(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(name)); }
+    // The rows of a table by its key, which every table read here has as its first column.
+    static Tabellenzeilen tabelle(const QString &name) { return abfrage(QStringLiteral("SELECT * FROM %1 ORDER BY 1").arg(name)); }
     static QVariantMap zeile(const QString &tab, const QString &idSpalte, const QVariant &id)
     {
         return abfrage(QStringLiteral("SELECT * FROM %1 WHERE %2 = :id").arg(tab, idSpalte), {{QStringLiteral("id"), id}})
@@ -214,7 +215,7 @@ private slots:
         QFETCH(QString, verweis);
         const bool mitBemerkungen = tab == QStringLiteral("Planungstypen");
 
-        // Given the editor just opened: the first row in stored order.
+        // Given the editor just opened: the row with the lowest key.
         oeffnen(Codelistenart(art), feldname);
         QCOMPARE(m_fenster->objectName(), fenster);
         QCOMPARE(m_fenster->windowTitle(), titel);
@@ -500,7 +501,7 @@ private slots:
         nav(2);
         const QString schluessel = text(0);
         const QString bezeichnung = text(1);
-        QCOMPARE(schluessel, QStringLiteral("Berufe"));
+        QCOMPARE(schluessel, QStringLiteral("Aufwendungen"));   // the second key alphabetically
         funktion(QStringLiteral("Bearbeiten"));
         tippen(2, QStringLiteral("57"));
         ausfuehren();
@@ -512,6 +513,30 @@ private slots:
         QCOMPARE(z.value(QStringLiteral("AenderungsAnwender")).toString(), TestUmgebung::TestAnwender);
         QVERIFY(!z.value(QStringLiteral("DatumAenderung")).isNull());
         QCOMPARE(NummernKreisHolen(schluessel, 1), 58);
+    }
+
+    // The editor walks the number ranges alphabetically by key, not in the
+    // order the rows happen to lie in the table; a range added last still
+    // stands in its place.
+    void nummernkreiseAlphabetisch()
+    {
+        ausfuehrenSql(QStringLiteral("INSERT INTO NummernKreise (Schluessel, Bezeichnung, Wert) "
+                                     "VALUES ('Abc', 'Zuletzt angelegt', 0)"));
+        oeffnen(Codelistenart::Nummernkreise, QStringLiteral("txtNummerkreise"));
+        const qsizetype anzahl = tabelle(QStringLiteral("NummernKreise")).size();
+        QVERIFY(anzahl > 3);
+        nav(0);
+        QStringList gesehen{text(0)};
+        for (qsizetype i = 1; i < anzahl; ++i) {
+            nav(2);
+            gesehen << text(0);
+        }
+        QStringList sortiert = gesehen;
+        std::sort(sortiert.begin(), sortiert.end(),
+                  [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+        QCOMPARE(gesehen, sortiert);
+        QCOMPARE(gesehen.first(), QStringLiteral("Abc"));
+        QCOMPARE(QSet<QString>(gesehen.begin(), gesehen.end()).size(), anzahl);
     }
 
     void planungstypLaengen_data()

@@ -339,11 +339,13 @@ private slots:
         QCOMPARE(anzahl(u"SELECT count(*) AS n FROM Branchen WHERE BranchenID = 9001"_s), 1);
     }
 
-    // Stored order, not sorted; texts as stored.
+    // Lowest rate first by value, not by text ("19" after "7", "7,5" between
+    // 7 and 16); a text that is no rate last; texts as stored.
     void mwst()
     {
-        DatenbankOeffnen().ausfuehren(u"DELETE FROM MwSt; INSERT INTO MwSt (MwSt) VALUES ('19'), ('7'), ('16'), ('0'), ('7,5');"_s);
-        QCOMPARE(MwStAnzeigen(), (QStringList{u"19"_s, u"7"_s, u"16"_s, u"0"_s, u"7,5"_s}));
+        DatenbankOeffnen().ausfuehren(
+            u"DELETE FROM MwSt; INSERT INTO MwSt (MwSt) VALUES ('19'), ('frei'), ('7'), ('16'), ('0'), ('7,5');"_s);
+        QCOMPARE(MwStAnzeigen(), (QStringList{u"0"_s, u"7"_s, u"7,5"_s, u"16"_s, u"19"_s, u"frei"_s}));
     }
 };
 

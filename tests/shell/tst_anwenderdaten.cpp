@@ -112,10 +112,11 @@ private slots:
         TestUmgebung umgebung;
         QVERIFY(AnwenderSpeichern(QStringLiteral("Zacharias"), QStringLiteral("z"), false));
         QVERIFY(AnwenderSpeichern(QStringLiteral("Berta"), QStringLiteral("b"), false));
+        QVERIFY(AnwenderSpeichern(QStringLiteral("anton"), QStringLiteral("a"), false));
         const qint64 vorher = letzteLogbuchId();
 
-        // In stored order, not sorted.
-        QCOMPARE(AnwenderLesen(), (QStringList{"Administrator", "Zacharias", "Berta"}));
+        // Alphabetical whatever order they were added in, letter case aside.
+        QCOMPARE(AnwenderLesen(), (QStringList{"Administrator", "anton", "Berta", "Zacharias"}));
         QVERIFY(logbuchSeit(vorher).isEmpty());
     }
 

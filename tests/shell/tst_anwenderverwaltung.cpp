@@ -129,7 +129,7 @@ private slots:
         QTest::addColumn<bool>("offen");
         QTest::addColumn<QStringList>("anwenderDanach");
 
-        const QStringList alle{"Administrator", "Tester", "Berta"};
+        const QStringList alle{"Administrator", "Berta", "Tester"};   // alphabetical
         const QString warnung = QStringLiteral("Warnung|Der Administrator kann nicht gelöscht werden");
         const QString ungueltig = QStringLiteral("Fehler|Ihre Eingabe ist ungültig. Wiederholen Sie den Vorgang!");
         const QString frage = QStringLiteral("Frage|Soll der Anwender wirklich aus dem System gelöscht werden?");
@@ -168,7 +168,7 @@ private slots:
             << QList<bool>() << true << true
             << QStringList{"Information|Anwenderrechte geändert!\n"
                            "Änderungen werden erst nach dem nächsten Programmstart wirksam"}
-            << false << QStringList{"Administrator", "Tester", "Berta", "Neu"};
+            << false << QStringList{"Administrator", "Berta", "Neu", "Tester"};
         QTest::newRow("Löschen mit Nein")
             << QStringList{"waehle:Berta", "loeschen"} << QList<bool>{false} << true << true
             << QStringList{frage} << true << alle;
