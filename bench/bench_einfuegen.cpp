@@ -9,7 +9,9 @@
 #include "Betrag.h"
 #include "Datenbank.h"
 #include "Messung.h"
+#include "Textvergleich.h"
 #include "Transaktion.h"
+#include "Zahlungsvorrat.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -25,75 +27,9 @@
 
 namespace {
 
+using namespace Zahlungsvorrat;
+
 const char *const Kennwort = "bench-kennwort";
-constexpr int Vorrat = 1000;   // distinct rows, cycled through
-
-// The columns a collection run writes, in the order of the statement.
-const char *const Spalten[] = {
-    "DTAIndex", "Art", "MitgliederID", "Empfaenger", "Konto", "BLZ", "Bank", "IBAN", "BIC", "Betrag",
-    "Verw1", "Verw2", "SepaZweck", "NaechsteFaelligkeit", "ADatum", "Aktiv", "Anwender", "TransaktionsID",
-};
-constexpr int AnzahlSpalten = int(std::size(Spalten));
-
-// One payment row in the types each side works with: Qt values for the data
-// layer, ready UTF-8 bytes for the C API.
-struct Zahlung
-{
-    qint64 mitglied;
-    QString art, empfaenger, konto, blz, bank, iban, bic, verw1, verw2, zweck, adatum, anwender, transaktion;
-    Betrag betrag;
-    QDate faelligkeit;
-    bool aktiv;
-
-    std::string u8art, u8empfaenger, u8konto, u8blz, u8bank, u8iban, u8bic, u8verw1, u8verw2, u8zweck,
-        u8faelligkeit, u8adatum, u8anwender, u8transaktion;
-};
-
-std::string utf8(const QString &s) { return s.toStdString(); }
-
-std::vector<Zahlung> vorratAnlegen()
-{
-    const QStringList namen{"Müller, Jürgen", "Öztürk, Ayşe", "Weiß, Hans-Peter", "Schäfer, Anna", "Krüger, Lutz"};
-    std::vector<Zahlung> v;
-    v.reserve(Vorrat);
-    for (int i = 0; i < Vorrat; ++i) {
-        Zahlung z;
-        z.mitglied = 10000 + i;
-        z.art = QStringLiteral("L");
-        z.empfaenger = namen[i % namen.size()];
-        z.konto = QString::number(1234567890LL + i * 7919LL);
-        z.blz = QString::number(37040044 + i % 50);
-        z.bank = QStringLiteral("Commerzbank Köln Filiale %1").arg(i % 50);
-        z.iban = QStringLiteral("DE%1370400440%2").arg(10 + i % 89).arg(532013000 + i, 10, 10, QLatin1Char('0'));
-        z.bic = QStringLiteral("COBADEFFXXX");
-        z.verw1 = QStringLiteral("Beitrag %1/2014").arg(1 + i % 12);
-        z.verw2 = QStringLiteral("Mitglied %1").arg(z.mitglied);
-        z.zweck = QStringLiteral("Mitgliedsbeitrag Monat %1 Mitglied %2").arg(1 + i % 12).arg(z.mitglied);
-        z.adatum = QStringLiteral("15.%1.2014").arg(1 + i % 12, 2, 10, QLatin1Char('0'));
-        z.anwender = QStringLiteral("Administrator");
-        z.transaktion = QStringLiteral("%1").arg(1 + i % 9999, 4, 10, QLatin1Char('0'));
-        z.betrag = Betrag::ausRoh(125000 + (i % 40) * 25000);
-        z.faelligkeit = QDate(2014, 1 + i % 12, 1);
-        z.aktiv = true;
-
-        z.u8art = utf8(z.art);
-        z.u8empfaenger = utf8(z.empfaenger);
-        z.u8konto = utf8(z.konto);
-        z.u8blz = utf8(z.blz);
-        z.u8bank = utf8(z.bank);
-        z.u8iban = utf8(z.iban);
-        z.u8bic = utf8(z.bic);
-        z.u8verw1 = utf8(z.verw1);
-        z.u8verw2 = utf8(z.verw2);
-        z.u8zweck = utf8(z.zweck);
-        z.u8faelligkeit = utf8(datumAlsText(z.faelligkeit));
-        z.u8adatum = utf8(z.adatum);
-        z.u8anwender = utf8(z.anwender);
-        z.u8transaktion = utf8(z.transaktion);
-        v.push_back(std::move(z));
-    }
-    return v;
-}
 
 QString schema()
 {
@@ -103,43 +39,15 @@ QString schema()
     return QString::fromUtf8(f.readAll());
 }
 
-QString einfuegenSql(bool benannt)
-{
-    QStringList spalten, werte;
-    for (int i = 0; i < AnzahlSpalten; ++i) {
-        spalten << QString::fromLatin1(Spalten[i]);
-        werte << (benannt ? QStringLiteral(":prm") + QString::fromLatin1(Spalten[i]) : QStringLiteral("?"));
-    }
-    return QStringLiteral("INSERT INTO tblDaten (%1) VALUES (%2)").arg(spalten.join(u", "), werte.join(u", "));
-}
-
 double mitDatenlayer(const QString &datei, const std::vector<Zahlung> &vorrat, int zeilen, qint64 lauf)
 {
     Datenbank db(datei, QString::fromLatin1(Kennwort), Datenbank::Modus::Anlegen);
     db.ausfuehren(schema());
     return Messung::millisekunden([&] {
         Transaktion t(db);
-        Abfrage a(db, einfuegenSql(true));
+        Abfrage a(db, einfuegenSql(Platzhalter::Benannt));
         for (int i = 0; i < zeilen; ++i) {
-            const Zahlung &z = vorrat[size_t(i % Vorrat)];
-            a.binde(QStringLiteral(":prmDTAIndex"), lauf)
-                .binde(QStringLiteral(":prmArt"), z.art)
-                .binde(QStringLiteral(":prmMitgliederID"), z.mitglied + i)
-                .binde(QStringLiteral(":prmEmpfaenger"), z.empfaenger)
-                .binde(QStringLiteral(":prmKonto"), z.konto)
-                .binde(QStringLiteral(":prmBLZ"), z.blz)
-                .binde(QStringLiteral(":prmBank"), z.bank)
-                .binde(QStringLiteral(":prmIBAN"), z.iban)
-                .binde(QStringLiteral(":prmBIC"), z.bic)
-                .binde(QStringLiteral(":prmBetrag"), QVariant::fromValue(z.betrag))
-                .binde(QStringLiteral(":prmVerw1"), z.verw1)
-                .binde(QStringLiteral(":prmVerw2"), z.verw2)
-                .binde(QStringLiteral(":prmSepaZweck"), z.zweck)
-                .binde(QStringLiteral(":prmNaechsteFaelligkeit"), z.faelligkeit)
-                .binde(QStringLiteral(":prmADatum"), z.adatum)
-                .binde(QStringLiteral(":prmAktiv"), z.aktiv)
-                .binde(QStringLiteral(":prmAnwender"), z.anwender)
-                .binde(QStringLiteral(":prmTransaktionsID"), z.transaktion);
+            binden(a, vorrat[size_t(i % Vorrat)], lauf, i);
             a.ausfuehren();
         }
         t.commit();
@@ -164,12 +72,15 @@ double mitCApi(const QString &datei, const std::vector<Zahlung> &vorrat, int zei
                                SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr));
     pruefe(db, sqlite3_key(db, Kennwort, int(std::strlen(Kennwort))));
     pruefe(db, sqlite3_exec(db, "PRAGMA cipher_page_size = 4096; PRAGMA foreign_keys = ON;", nullptr, nullptr, nullptr));
+    // The schema names the program's German collation; the rows written
+    // here never compare texts with it.
+    Textvergleich::registrieren(db);
     pruefe(db, sqlite3_exec(db, schema().toUtf8().constData(), nullptr, nullptr, nullptr));
 
     const double ms = Messung::millisekunden([&] {
         pruefe(db, sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr));
         sqlite3_stmt *s = nullptr;
-        const QByteArray sql = einfuegenSql(false).toUtf8();
+        const QByteArray sql = einfuegenSql(Platzhalter::Frage).toUtf8();
         pruefe(db, sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &s, nullptr));
         for (int i = 0; i < zeilen; ++i) {
             const Zahlung &z = vorrat[size_t(i % Vorrat)];
@@ -201,16 +112,10 @@ double mitCApi(const QString &datei, const std::vector<Zahlung> &vorrat, int zei
     return ms;
 }
 
-// Row count and a digest of the written rows, so both sides can be compared.
 QString inhalt(const QString &datei)
 {
     Datenbank db(datei, QString::fromLatin1(Kennwort));
-    Abfrage a(db, QStringLiteral("SELECT count(*) AS n, sum(Betrag) AS s, sum(MitgliederID) AS m,"
-                                 " sum(length(Empfaenger) + length(SepaZweck) + length(NaechsteFaelligkeit)) AS t"
-                                 " FROM tblDaten"));
-    a.naechste();
-    return QStringList{a.text(QStringLiteral("n")), a.text(QStringLiteral("s")), a.text(QStringLiteral("m")),
-                       a.text(QStringLiteral("t"))}.join(u'/');
+    return Zahlungsvorrat::inhalt(db);
 }
 
 } // namespace
