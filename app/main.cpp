@@ -1,5 +1,6 @@
 // Entry point: the German locale, the program's dialogs, then the start-up.
 #include "QtDialoge.h"
+#include "ServerKennwortSpeicher.h"
 #include "StandardFenster.h"
 #include "Start.h"
 #include "frmMDI.h"
@@ -27,6 +28,8 @@ int main(int argc, char **argv)
         return haupt;
     };
 
+    // The password of a linked server comes from the system keychain.
+    ServerKennwortquelleEinrichten();
     StartErgebnis start = Starten(fenster);
     int rueckgabe = 0;
     if (start.zustand != StartErgebnis::Zustand::Beendet)

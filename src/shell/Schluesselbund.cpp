@@ -25,6 +25,30 @@ void ausfuehren(QKeychain::Job &job)
         schleife.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
+QString lesenUnter(const QString &schluessel)
+{
+    QKeychain::ReadPasswordJob job(ProgrammName());
+    job.setKey(schluessel);
+    ausfuehren(job);
+    return job.error() == QKeychain::NoError ? job.textData() : QString();
+}
+
+bool merkenUnter(const QString &schluessel, const QString &kennwort)
+{
+    QKeychain::WritePasswordJob job(ProgrammName());
+    job.setKey(schluessel);
+    job.setTextData(kennwort);
+    ausfuehren(job);
+    return job.error() == QKeychain::NoError;
+}
+
+void vergessenUnter(const QString &schluessel)
+{
+    QKeychain::DeletePasswordJob job(ProgrammName());
+    job.setKey(schluessel);
+    ausfuehren(job);
+}
+
 } // namespace
 
 QString Schluesselbund::eintrag(const QString &anwender)
@@ -34,24 +58,35 @@ QString Schluesselbund::eintrag(const QString &anwender)
 
 QString Schluesselbund::lesen(const QString &anwender)
 {
-    QKeychain::ReadPasswordJob job(ProgrammName());
-    job.setKey(eintrag(anwender));
-    ausfuehren(job);
-    return job.error() == QKeychain::NoError ? job.textData() : QString();
+    return lesenUnter(eintrag(anwender));
 }
 
 bool Schluesselbund::merken(const QString &anwender, const QString &kennwort)
 {
-    QKeychain::WritePasswordJob job(ProgrammName());
-    job.setKey(eintrag(anwender));
-    job.setTextData(kennwort);
-    ausfuehren(job);
-    return job.error() == QKeychain::NoError;
+    return merkenUnter(eintrag(anwender), kennwort);
 }
 
 void Schluesselbund::vergessen(const QString &anwender)
 {
-    QKeychain::DeletePasswordJob job(ProgrammName());
-    job.setKey(eintrag(anwender));
-    ausfuehren(job);
+    vergessenUnter(eintrag(anwender));
+}
+
+QString Schluesselbund::serverEintrag(const Serverdaten &server)
+{
+    return QStringLiteral("Server ") + server.schluesselbundEintrag();
+}
+
+QString Schluesselbund::serverKennwortLesen(const Serverdaten &server)
+{
+    return lesenUnter(serverEintrag(server));
+}
+
+bool Schluesselbund::serverKennwortMerken(const Serverdaten &server)
+{
+    return merkenUnter(serverEintrag(server), server.kennwort);
+}
+
+void Schluesselbund::serverKennwortVergessen(const Serverdaten &server)
+{
+    vergessenUnter(serverEintrag(server));
 }

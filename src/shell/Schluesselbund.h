@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KennwortSpeicher.h"
+#include "Serverdaten.h"
 
 // The system keychain (the desktop's secret service, through QtKeychain) as
 // the store of remembered log-in passwords. Entries live under the program's
@@ -17,4 +18,13 @@ public:
     // The key of a user's entry: the name in capitals, as the log-in matches
     // names in any letter case.
     static QString eintrag(const QString &anwender);
+
+    // The password of a linked server, under an entry of its own:
+    // "Server " and user@host:port/database. A log-in entry is always in
+    // capitals, so the two kinds never meet.
+    static QString serverEintrag(const Serverdaten &server);
+    static QString serverKennwortLesen(const Serverdaten &server);
+    // Keeps server.kennwort; no when it could not be kept safely.
+    static bool serverKennwortMerken(const Serverdaten &server);
+    static void serverKennwortVergessen(const Serverdaten &server);
 };

@@ -1,33 +1,20 @@
 #include "StandardFenster.h"
 
 #include "Fensteranschluss.h"
+#include "frmDatenverknuepfung.h"
 #include "frmLogin.h"
 #include "frmMDI.h"
 
-#include <QLabel>
 #include <QMdiArea>
-#include <QMdiSubWindow>
-#include <QVBoxLayout>
 
 namespace {
 
-// Stand-in for the link window until the link to a server database is built.
+// The link window, opened by the start-up when the data set cannot be reached.
 void verknuepfungOeffnen(QMainWindow &haupt)
 {
-    auto *fenster = new QWidget;
-    fenster->setObjectName(QStringLiteral("frmDatenverknuepfung"));
-    fenster->setWindowTitle(QStringLiteral("Datenverknüpfung [Client]"));
-    auto *layout = new QVBoxLayout(fenster);
-    auto *text = new QLabel(QStringLiteral("Die Datenverbindung kann nicht hergestellt werden."), fenster);
-    text->setObjectName(QStringLiteral("lblHinweis"));
-    layout->addWidget(text);
-    fenster->setMinimumSize(420, 120);
-
     auto *innen = qobject_cast<QMdiArea *>(haupt.centralWidget());
     Q_ASSERT(innen);
-    QMdiSubWindow *kind = innen->addSubWindow(fenster);
-    kind->setAttribute(Qt::WA_DeleteOnClose);
-    kind->show();
+    frmDatenverknuepfung::Aufruf(innen);
 }
 
 } // namespace
