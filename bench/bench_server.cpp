@@ -31,6 +31,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
@@ -83,23 +84,33 @@ Serverdaten aufDatenbank(Serverdaten d, const QString &datenbank)
 
 // ------------------------------------------------------------------ the server
 
-// Stops the server when the benchmark is interrupted or crashes: only
-// fork, exec and wait, which a signal handler may call.
+// Stops the server when the benchmark is interrupted or crashes, and
+// removes its folder: only fork, exec and wait, which a signal handler may
+// call.
 char g_stoppSkript[4096];
 char g_stoppOrdner[4096];
+char g_wegOrdner[4096];
+
+void laufenUndWarten(char *const argv[])
+{
+    const pid_t pid = fork();
+    if (pid == 0) {
+        execv(argv[0], argv);
+        _exit(127);
+    }
+    if (pid > 0)
+        waitpid(pid, nullptr, 0);
+}
 
 extern "C" void notStopp(int signal)
 {
     if (g_stoppSkript[0]) {
-        const pid_t pid = fork();
-        if (pid == 0) {
-            char stop[] = "stop";
-            char *argv[] = {g_stoppSkript, stop, g_stoppOrdner, nullptr};
-            execv(g_stoppSkript, argv);
-            _exit(127);
-        }
-        if (pid > 0)
-            waitpid(pid, nullptr, 0);
+        char stop[] = "stop";
+        char *const stoppen[] = {g_stoppSkript, stop, g_stoppOrdner, nullptr};
+        laufenUndWarten(stoppen);
+        char rm[] = "/bin/rm", rf[] = "-rf";
+        char *const entfernen[] = {rm, rf, g_wegOrdner, nullptr};
+        laufenUndWarten(entfernen);
     }
     ::signal(signal, SIG_DFL);
     ::raise(signal);
@@ -108,6 +119,8 @@ extern "C" void notStopp(int signal)
 class Server
 {
 public:
+    // `ordner` lies in a temporary folder of its own, which an interrupted
+    // run removes as well.
     explicit Server(const QString &ordner) : m_ordner(ordner) {}
     ~Server() { stoppen(); }
     Server(const Server &) = delete;
@@ -116,11 +129,13 @@ public:
     // Starts the server; its role's connection text (with password).
     Serverdaten starten()
     {
-        const QByteArray skript = skriptPfad().toLocal8Bit(), ordner = m_ordner.toLocal8Bit();
+        const QByteArray skript = skriptPfad().toLocal8Bit(), ordner = m_ordner.toLocal8Bit(),
+                         weg = QFileInfo(m_ordner).absolutePath().toLocal8Bit();
         if (size_t(skript.size()) >= sizeof g_stoppSkript || size_t(ordner.size()) >= sizeof g_stoppOrdner)
             throw std::runtime_error("Pfad des Servers zu lang");
         std::copy_n(skript.constData(), skript.size() + 1, g_stoppSkript);
         std::copy_n(ordner.constData(), ordner.size() + 1, g_stoppOrdner);
+        std::copy_n(weg.constData(), weg.size() + 1, g_wegOrdner);
         for (int s : {SIGINT, SIGTERM, SIGHUP, SIGSEGV, SIGABRT})
             std::signal(s, notStopp);
         m_gestartet = true;   // a half-started server is stopped too
