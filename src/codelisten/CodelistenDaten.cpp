@@ -109,7 +109,7 @@ bool TextVorhanden(const Codeliste &liste, const QString &text, const QVariant &
         return DatensatzVorhanden(liste.tabelle, liste.schluessel().spalte, textspalte, text);
 
     Datenbank db = DatenbankOeffnen();
-    Abfrage a(db, QStringLiteral("SELECT 1 FROM %1 WHERE %2 = :prmText COLLATE DEUTSCH AND %3 <> :prmID LIMIT 1")
+    Abfrage a(db, QStringLiteral("SELECT 1 FROM %1 WHERE %2 = :prmText AND %3 <> :prmID LIMIT 1")
                       .arg(bezeichner(liste.tabelle), bezeichner(textspalte), bezeichner(liste.schluessel().spalte)));
     a.binde(QStringLiteral("prmText"), text).binde(QStringLiteral("prmID"), ausser);
     return a.naechste();

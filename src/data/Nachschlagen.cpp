@@ -18,7 +18,7 @@ Abfrage gespeichertGefiltert(Datenbank &db, const QString &abfrage, const QStrin
     while (sql.endsWith(QLatin1Char(';')))
         sql = sql.chopped(1).trimmed();
     // The line break ends a trailing "--" comment before the bracket.
-    return Abfrage(db, QStringLiteral("SELECT * FROM (%1\n) WHERE %2 = :prmWert LIMIT 1").arg(sql, spalte));
+    return Abfrage(db, QStringLiteral("SELECT * FROM (%1\n) AS abfrage WHERE %2 = :prmWert LIMIT 1").arg(sql, spalte));
 }
 
 QString alsBezeichner(const QString &name)
@@ -29,12 +29,9 @@ QString alsBezeichner(const QString &name)
 // The table's name as the schema spells it.
 QString tabelleImSchema(Datenbank &db, const QString &tabelle)
 {
-    Abfrage a(db, QStringLiteral("SELECT name FROM sqlite_master WHERE type IN ('table', 'view')"));
-    while (a.naechste()) {
-        const QString name = a.text(QStringLiteral("name"));
+    for (const QString &name : db.tabellenNamen())
         if (name.compare(tabelle, Qt::CaseInsensitive) == 0)
             return name;
-    }
     throw DbFehler(Fehlernummer::TabelleUnbekannt,
                    QStringLiteral("Die Tabelle '%1' ist nicht vorhanden.").arg(tabelle));
 }
@@ -42,12 +39,9 @@ QString tabelleImSchema(Datenbank &db, const QString &tabelle)
 // The column's name as the schema spells it; `tabelle` is already a schema name.
 QString spalteImSchema(Datenbank &db, const QString &tabelle, const QString &spalte)
 {
-    Abfrage a(db, QStringLiteral("PRAGMA table_info(%1)").arg(alsBezeichner(tabelle)));
-    while (a.naechste()) {
-        const QString name = a.text(QStringLiteral("name"));
+    for (const QString &name : db.spaltenNamen(tabelle))
         if (name.compare(spalte, Qt::CaseInsensitive) == 0)
             return name;
-    }
     throw DbFehler(Fehlernummer::SpalteUnbekannt,
                    QStringLiteral("Das Feld '%1' ist in der Tabelle '%2' nicht vorhanden.").arg(spalte, tabelle));
 }
@@ -162,7 +156,7 @@ bool DatensatzVorhanden(const QString &Tabelle, const QString &Feld, const QStri
     const QString tabelle = tabelleImSchema(db, Tabelle);
     const QString feld = spalteImSchema(db, tabelle, Feld);
     const QString suchfeld = spalteImSchema(db, tabelle, Suchfeld);
-    Abfrage a(db, QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :prmWert COLLATE DEUTSCH LIMIT 1")
+    Abfrage a(db, QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :prmWert LIMIT 1")
                       .arg(alsBezeichner(feld), alsBezeichner(tabelle), alsBezeichner(suchfeld)));
     a.binde(QStringLiteral("prmWert"), Wert);
     return a.naechste();

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <map>
 #include <libpq-fe.h>
+#include <poll.h>
 
 namespace {
 
@@ -264,18 +265,32 @@ bool PgVerbindung::intakt() const
 
 bool PgVerbindung::bereit()
 {
-    // A kept connection whose server session ended meanwhile (server
-    // restarted, session ended by the administrator) has the server's
-    // farewell waiting unread; reading it marks the connection broken.
-    if (!intakt())
+    // An idle connection has nothing to read. A kept connection whose
+    // server session ended meanwhile (server restarted, session ended by the
+    // administrator) has the server's farewell or the closed socket waiting:
+    // it is not handed out again.
+    if (!intakt() || inTransaktion())
         return false;
-    PQconsumeInput(m_conn);
-    return PQstatus(m_conn) == CONNECTION_OK && !inTransaktion();
+    pollfd f{PQsocket(m_conn), POLLIN, 0};
+    return ::poll(&f, 1, 0) == 0;
 }
 
-QString PgVerbindung::neuerAnweisungsname()
+QByteArray PgVerbindung::vorbereiten(const QString &sql, int parameter, const QString &original, bool &eigen)
 {
-    return QStringLiteral("rb%1").arg(++m_zaehler);
+    constexpr int HoechstensBehalten = 256;
+    const auto it = m_vorbereitet.constFind(sql);
+    if (it != m_vorbereitet.cend()) {
+        eigen = false;
+        return *it;
+    }
+    const QByteArray name = "rb" + QByteArray::number(++m_zaehler);
+    Ergebnis r(PQprepare(m_conn, name.constData(), sql.toUtf8().constData(), parameter, nullptr));
+    if (!erfolgreich(r.r))
+        throw ergebnisFehler(m_conn, r.r, original);
+    eigen = m_vorbereitet.size() >= HoechstensBehalten;
+    if (!eigen)
+        m_vorbereitet.insert(sql, name);
+    return name;
 }
 
 // ------------------------------------------------------------------- statement
@@ -283,26 +298,20 @@ QString PgVerbindung::neuerAnweisungsname()
 PgAnweisung::PgAnweisung(PgVerbindung &v, const QString &sql) : m_verbindung(v), m_sql(sql)
 {
     const QString umgesetzt = PgParameterUmsetzen(sql, m_namen);
-    m_name = v.neuerAnweisungsname().toUtf8();
     const auto n = size_t(m_namen.size());
+    m_name = v.vorbereiten(umgesetzt, int(n), sql, m_eigen);
     m_werte.resize(n);
     m_null.assign(n, true);
     m_format.assign(n, 0);
-    Ergebnis r(PQprepare(v.handle(), m_name.constData(), umgesetzt.toUtf8().constData(), int(n), nullptr));
-    if (!erfolgreich(r.r)) {
-        m_name.clear();
-        throw ergebnisFehler(v.handle(), r.r, sql);
-    }
 }
 
 PgAnweisung::~PgAnweisung()
 {
     if (m_ergebnis)
         PQclear(m_ergebnis);
-    // A prepared statement lives until the connection ends; pooled
-    // connections live long, so it is dropped here. In a failed transaction
-    // the server refuses this; the statement then goes with the connection.
-    if (!m_name.isEmpty() && m_verbindung.intakt())
+    // A statement prepared for this one alone is dropped; in a failed
+    // transaction the server refuses that, and it goes with the connection.
+    if (m_eigen && m_verbindung.intakt())
         PQclear(PQexec(m_verbindung.handle(), ("DEALLOCATE " + m_name).constData()));
 }
 

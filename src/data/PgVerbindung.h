@@ -33,7 +33,11 @@ public:
     bool intakt() const;
     // Intact, outside a transaction, and the server has not ended the session.
     bool bereit();
-    QString neuerAnweisungsname();
+    // Prepares a statement (already in the server's form) once per
+    // connection and hands out its name; the operations of the program run
+    // the same few statements again and again. Beyond a cap the statement
+    // is prepared for the caller alone (`eigen`), who drops it afterwards.
+    QByteArray vorbereiten(const QString &sql, int parameter, const QString &original, bool &eigen);
     pg_conn *handle() const { return m_conn; }
     const QString &kennung() const { return m_kennung; }
 
@@ -41,6 +45,7 @@ private:
     pg_conn *m_conn = nullptr;
     QString m_kennung;
     quint64 m_zaehler = 0;
+    QHash<QString, QByteArray> m_vorbereitet;   // server form -> statement name
 };
 
 // A prepared statement on the server. Named parameters (":prmName") are
@@ -85,6 +90,7 @@ private:
     PgVerbindung &m_verbindung;
     QString m_sql;
     QByteArray m_name;
+    bool m_eigen = false;                // prepared for this statement alone
     QStringList m_namen;                 // parameter names in order of their number
     std::vector<QByteArray> m_werte;
     std::vector<bool> m_null;

@@ -225,6 +225,60 @@ private slots:
         }
         QCOMPARE(zahl(u"SELECT count(*) FROM MwSt"_s), vorher);
     }
+
+    // Kept connections whose sessions the server ended (a restart, an
+    // administrator, a network gone and back) are not handed out again: a
+    // window re-reading its rows afterwards simply gets a new connection.
+    void beendeteSitzungenWerdenErsetzt()
+    {
+        if (!TestUmgebung::aufServer())
+            QSKIP("nur auf dem Server");
+        QCOMPARE(zahl(u"SELECT count(*) FROM Anwender"_s), 1);
+        {
+            Datenbank admin(*TestUmgebung::testserver());
+            admin.ausfuehren(u"SELECT pg_terminate_backend(pid) FROM pg_stat_activity "
+                             "WHERE datname = :db AND pid <> pg_backend_pid()"_s,
+                             {{u"db"_s, m_umgebung->serverDatenbank()}});
+        }
+        QTest::qWait(200);
+        QCOMPARE(zahl(u"SELECT count(*) FROM Anwender"_s), 1);
+    }
+
+    void verbindungsfehler_data()
+    {
+        QTest::addColumn<QString>("aenderung");
+        QTest::addColumn<int>("nummer");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("falsches Kennwort") << u"kennwort"_s << 3031 << u"Anmeldung"_s;
+        QTest::newRow("Datenbank fehlt") << u"datenbank"_s << 3024 << u"gibt es auf dem Server nicht"_s;
+        QTest::newRow("kein Server am Port") << u"port"_s << 3024 << u"nicht erreichbar"_s;
+        QTest::newRow("TLS verlangt, nicht angeboten") << u"tls"_s << 3024 << u"TLS"_s;
+    }
+    void verbindungsfehler()
+    {
+        if (!TestUmgebung::aufServer())
+            QSKIP("nur auf dem Server");
+        QFETCH(QString, aenderung);
+        QFETCH(int, nummer);
+        QFETCH(QString, text);
+        Serverdaten d = *TestUmgebung::testserver();
+        if (aenderung == u"kennwort"_s)
+            d.kennwort = u"falsch"_s;
+        else if (aenderung == u"datenbank"_s)
+            d.datenbank = u"gibtesnicht"_s;
+        else if (aenderung == u"port"_s)
+            d.port = 1;
+        else
+            d.tls = u"require"_s;
+        try {
+            Datenbank db(d);
+            QFAIL("verbunden");
+        } catch (const DbFehler &e) {
+            QCOMPARE(e.nummer(), nummer);
+            QVERIFY2(e.text().contains(text), qPrintable(e.text()));
+            QVERIFY2(!e.text().contains(u"falsch"_s) || aenderung != u"kennwort"_s, "Kennwort im Text");
+        }
+    }
 };
 
 QTEST_GUILESS_MAIN(TstMotoren)

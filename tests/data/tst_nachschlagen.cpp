@@ -170,7 +170,8 @@ private slots:
         QFETCH(QString, leer);
         QFETCH(QString, beschreibung);
         QFETCH(QString, funktionsname);
-        DatenbankOeffnen().ausfuehren(vorher);
+        // The MSys tables stay in the workstation's own file, also when linked.
+        (vorher.contains(u"MSys"_s) ? LokaleDatenbankOeffnen() : DatenbankOeffnen()).ausfuehren(vorher);
         SkriptDialoge dialoge;
         const qint64 zeilenVorher = logbuchZeilen();
         const QDateTime beginn = QDateTime::currentDateTime().addSecs(-1);
@@ -199,8 +200,15 @@ private slots:
         SkriptDialoge dialoge;
         const qint64 vorher = logbuchZeilen();
         {
+            // Another workstation holds the file, or on the server the table,
+            // beyond the wait for a lock: 3045, which is never logged.
             Datenbank andere = DatenbankOeffnen();
-            andere.ausfuehren(u"BEGIN EXCLUSIVE"_s);
+            if (TestUmgebung::aufServer()) {
+                andere.ausfuehren(u"BEGIN"_s);
+                andere.ausfuehren(u"LOCK TABLE PLZ IN ACCESS EXCLUSIVE MODE"_s);
+            } else {
+                andere.ausfuehren(u"BEGIN EXCLUSIVE"_s);
+            }
             QCOMPARE(FindeOrt(u"34117"_s), QString());
             andere.ausfuehren(u"ROLLBACK"_s);
         }
