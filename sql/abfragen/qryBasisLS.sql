@@ -11,8 +11,7 @@
 -- Columns: Empfaenger, Konto, BLZ, Betrag (BETRAG), Verw1, Verw2,
 --          Erw1, Erw2, Erw3, Erw4, Erw5, Erw6
 -- Rows: the active rows of that kind whose member is due in that month and
--- whose state lies in the range, by run and member number (the order the
--- run writes them).
+-- whose state lies in the range, in the order they were written (DatenID).
 SELECT t.Empfaenger, t.Konto, t.BLZ, t.Betrag, t.Verw1, t.Verw2,
        t.Erw1, t.Erw2, t.Erw3, t.Erw4, t.Erw5, t.Erw6
 FROM tblDaten AS t
@@ -24,4 +23,4 @@ WHERE t.Aktiv = 1
            THEN CAST(substr(m.NaechsteFaelligkeit, 1, 4) AS INTEGER) END = CAST(:prmJahr AS INTEGER)
   AND CASE WHEN m.NaechsteFaelligkeit LIKE '____-__-__%'
            THEN CAST(substr(m.NaechsteFaelligkeit, 6, 2) AS INTEGER) END = CAST(:prmMonat AS INTEGER)
-ORDER BY CASE WHEN t.DTAIndex IS NULL THEN 0 ELSE 1 END, t.DTAIndex, t.MitgliederID
+ORDER BY t.DatenID

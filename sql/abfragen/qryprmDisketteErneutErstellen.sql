@@ -4,10 +4,9 @@
 --   :prmDTAIndex   run number
 -- Columns: Empfaenger, Konto, BLZ, Betrag (BETRAG), Verw1, Verw2,
 --          Erw1, Erw2, Erw3, Erw4, Erw5, Erw6
--- Rows: every row of the run, by member number (the order the run writes
--- them).
+-- Rows: every row of the run, in the order they were written (DatenID).
 SELECT t.Empfaenger, t.Konto, t.BLZ, t.Betrag, t.Verw1, t.Verw2,
        t.Erw1, t.Erw2, t.Erw3, t.Erw4, t.Erw5, t.Erw6
 FROM tblDaten AS t
 WHERE t.DTAIndex = :prmDTAIndex
-ORDER BY CASE WHEN t.MitgliederID IS NULL THEN 0 ELSE 1 END, t.MitgliederID
+ORDER BY t.DatenID

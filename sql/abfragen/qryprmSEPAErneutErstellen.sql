@@ -5,8 +5,8 @@
 --          (the member's current values), EinzugsBetrag (BETRAG, the amount
 --          of the payment row), Kontrollsumme (BETRAG, the run's control sum
 --          from the archive)
--- Rows: one per payment row of the run, in transaction order (then by
--- member number).
+-- Rows: one per payment row of the run, in transaction order (then in the
+-- order they were written).
 SELECT m.Kontoinhaber, m.BIC, m.IBAN, m.MandatsID, m.AusgestelltAm, m.SepaZweck,
        t.Betrag AS EinzugsBetrag,
        a.Kontrollsumme
@@ -14,5 +14,4 @@ FROM tblDaten AS t
 LEFT JOIN Mitgliederstamm AS m ON m.MitgliederID = t.MitgliederID
 LEFT JOIN DTA_Archiv AS a ON a.DTAIndex = t.DTAIndex
 WHERE t.DTAIndex = :prmDTAIndex
-ORDER BY CASE WHEN t.TransaktionsID IS NULL THEN 0 ELSE 1 END, t.TransaktionsID,
-         CASE WHEN t.MitgliederID IS NULL THEN 0 ELSE 1 END, t.MitgliederID
+ORDER BY CASE WHEN t.TransaktionsID IS NULL THEN 0 ELSE 1 END, t.TransaktionsID, t.DatenID

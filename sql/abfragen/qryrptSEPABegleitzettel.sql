@@ -20,5 +20,4 @@ JOIN DTA_Archiv AS a ON a.DTAIndex = t.DTAIndex
 LEFT JOIN FirmenstammExtern AS f ON f.FirmenID = a.FirmenID
 LEFT JOIN Mitgliederstamm AS m ON m.MitgliederID = t.MitgliederID
 WHERE t.DTAIndex = :prmDTAIndex
-ORDER BY CASE WHEN t.TransaktionsID IS NULL THEN 0 ELSE 1 END, t.TransaktionsID,
-         CASE WHEN t.MitgliederID IS NULL THEN 0 ELSE 1 END, t.MitgliederID
+ORDER BY CASE WHEN t.TransaktionsID IS NULL THEN 0 ELSE 1 END, t.TransaktionsID, t.DatenID

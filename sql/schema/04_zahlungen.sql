@@ -65,7 +65,11 @@ CREATE TABLE tblDaten (
     RueckbuchungsBetrag  BETRAG,
     ZusatzBetrag         BETRAG,               -- extra costs of the return
     MahnungJN            JANEIN NOT NULL DEFAULT 0,  -- a dunning letter is to be made
-    Stufe                TEXT COLLATE DEUTSCH   -- "Stufe 1" .. "Stufe 3", "0" for none
+    Stufe                TEXT COLLATE DEUTSCH,  -- "Stufe 1" .. "Stufe 3", "0" for none
+    -- Row key in the order the rows were written: lists and re-created
+    -- files keep the order of the run (also on the server, which has no
+    -- hidden row number).
+    DatenID              INTEGER PRIMARY KEY AUTOINCREMENT
 );
 CREATE INDEX tblDaten_Lauf ON tblDaten (DTAIndex, MitgliederID);
 CREATE INDEX tblDaten_Mitglied ON tblDaten (MitgliederID, Aktiv);
