@@ -26,7 +26,7 @@ struct StartFenster
 struct StartErgebnis
 {
     enum class Zustand {
-        Beendet,        // database missing or log-in cancelled: the program ends
+        Beendet,        // database missing or write-protected, or log-in cancelled: the program ends
         Verknuepfung,   // connection check failed: main window with the link window, nobody logged in
         Angemeldet,     // a user is logged in: the main window is in charge
     };
@@ -38,6 +38,9 @@ struct StartErgebnis
 
 // The start-up routine: checks that the database file exists, sets the
 // run-wide values, opens the main window and its background, checks the
-// database connection and lets the user log in. Every message goes through
-// Dialoge(). Returns when the main window has taken over or the program ends.
+// database connection and that the database can be written, and lets the
+// user log in. Every message goes through Dialoge(); why the connection
+// failed or what is write-protected is also recorded in the text log
+// (BefundProtokollieren). Returns when the main window has taken over or the
+// program ends.
 StartErgebnis Starten(const StartFenster &fenster);

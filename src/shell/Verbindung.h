@@ -1,15 +1,20 @@
 #pragma once
 
 #include "Datenbank.h"
+#include "Verbindungsbefund.h"
 
 #include <QString>
 
 // The two set-up steps of the data connection that run at start.
 
-// Yes when the program's database file opens with the database password and
-// its user table holds at least one user with a name. No for a missing file,
-// a wrong password, a file that is no database, an empty user table or any
-// other error. Closes what it opened and shows nothing.
+// Opens the program's data set with the database password and looks for at
+// least one user with a name in its user table. Keine when both succeed;
+// otherwise why not: a missing file, a wrong password, a file that is no
+// database, a file locked elsewhere, a server that does not answer, an empty
+// user table... Closes what it opened and shows nothing.
+Verbindungsbefund VerbindungUntersuchen() noexcept;
+
+// Yes when VerbindungUntersuchen finds nothing wrong.
 bool VerbindungPruefen() noexcept;
 
 // Points the report data source at the program's database file. The reports
