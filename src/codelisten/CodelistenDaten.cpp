@@ -7,11 +7,23 @@
 #include "Nummernkreis.h"
 #include "Satzstempel.h"
 
+#include <QRegularExpression>
+
 namespace CodelistenDaten {
 
 namespace {
 
-QString bezeichner(const QString &name) { return QLatin1Char('"') + name + QLatin1Char('"'); }
+// Table and column names come from the fixed table of code lists, never
+// from input. They stay unquoted: both engines then find them in any letter
+// case, as the program writes them, while a quoted name would have to match
+// the server's own spelling (small letters) exactly.
+QString bezeichner(const QString &name)
+{
+    static const QRegularExpression einfach(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    if (!einfach.match(name).hasMatch())
+        throw DbFehler(Fehlernummer::TabelleUnbekannt, QStringLiteral("Ungültiger Name '%1'.").arg(name));
+    return name;
+}
 
 QString parameter(int feld) { return QStringLiteral("prmFeld%1").arg(feld); }
 
