@@ -387,11 +387,10 @@ QHash<QString, QString> spaltenSchreibweisen(const QString &datei)
             tabellen << a.text(QStringLiteral("name"));
     }
     for (const QString &t : tabellen) {
-        namen.insert(t.toLower(), t);
         Abfrage a(db, QStringLiteral("PRAGMA table_info(\"%1\")").arg(t));
         while (a.naechste()) {
             const QString n = a.text(QStringLiteral("name"));
-            namen.insert(n.toLower(), n);
+            namen.insert(t.toLower() + QLatin1Char('.') + n.toLower(), n);
         }
     }
     return namen;

@@ -73,10 +73,17 @@ bool erfolgreich(PGresult *r)
 QMutex g_schreibweisenSperre;
 QHash<QString, QString> g_schreibweisen;
 
-// The spelling of a name the server gave in small letters: as the SQL text
-// writes it (an alias or a column named there), else as the schema does.
-QString schreibweise(const QString &klein, const QString &sql)
+// The spelling of a result column the server gave in small letters: a
+// table's column as the schema spells it (`tabelle` in small letters, empty
+// for a computed column), else as the SQL text writes it (an alias).
+QString schreibweise(const QString &klein, const QString &tabelle, const QString &sql)
 {
+    if (!tabelle.isEmpty()) {
+        QMutexLocker l(&g_schreibweisenSperre);
+        const auto it = g_schreibweisen.constFind(tabelle + QLatin1Char('.') + klein);
+        if (it != g_schreibweisen.cend())
+            return *it;
+    }
     qsizetype von = 0;
     while ((von = sql.indexOf(klein, von, Qt::CaseInsensitive)) >= 0) {
         const qsizetype bis = von + klein.size();
@@ -87,8 +94,7 @@ QString schreibweise(const QString &klein, const QString &sql)
             return sql.mid(von, klein.size());
         von = bis;
     }
-    QMutexLocker l(&g_schreibweisenSperre);
-    return g_schreibweisen.value(klein, klein);
+    return klein;
 }
 
 } // namespace
@@ -256,6 +262,24 @@ int PgVerbindung::ausfuehren(const QString &sql)
 bool PgVerbindung::inTransaktion() const
 {
     return PQtransactionStatus(m_conn) != PQTRANS_IDLE;
+}
+
+QString PgVerbindung::tabellenName(unsigned int oid)
+{
+    if (oid == InvalidOid)
+        return {};
+    const auto it = m_tabellen.constFind(oid);
+    if (it != m_tabellen.cend())
+        return *it;
+    const QByteArray nr = QByteArray::number(oid);
+    const char *werte[] = {nr.constData()};
+    Ergebnis r(PQexecParams(m_conn, "SELECT relname FROM pg_class WHERE oid = $1", 1, nullptr, werte, nullptr,
+                            nullptr, 0));
+    QString name;
+    if (erfolgreich(r.r) && PQntuples(r.r) == 1)
+        name = QString::fromUtf8(PQgetvalue(r.r, 0, 0));
+    m_tabellen.insert(oid, name);
+    return name;
 }
 
 bool PgVerbindung::intakt() const
@@ -432,7 +456,8 @@ QString PgAnweisung::spaltenName(int i) const
     if (m_spaltenNamen.isEmpty()) {
         const int n = spaltenAnzahl();
         for (int k = 0; k < n; ++k)
-            m_spaltenNamen << schreibweise(QString::fromUtf8(PQfname(m_ergebnis, k)), m_sql);
+            m_spaltenNamen << schreibweise(QString::fromUtf8(PQfname(m_ergebnis, k)),
+                                           m_verbindung.tabellenName(PQftable(m_ergebnis, k)), m_sql);
     }
     return m_spaltenNamen.value(i);
 }

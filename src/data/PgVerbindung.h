@@ -31,6 +31,9 @@ public:
     int ausfuehren(const QString &sql);
     bool inTransaktion() const;
     bool intakt() const;
+    // Name of the table with the server's number `oid`, in small letters;
+    // empty for none (a computed column).
+    QString tabellenName(unsigned int oid);
     // Intact, outside a transaction, and the server has not ended the session.
     bool bereit();
     // Prepares a statement (already in the server's form) once per
@@ -46,6 +49,7 @@ private:
     QString m_kennung;
     quint64 m_zaehler = 0;
     QHash<QString, QByteArray> m_vorbereitet;   // server form -> statement name
+    QHash<unsigned int, QString> m_tabellen;    // table number -> name
 };
 
 // A prepared statement on the server. Named parameters (":prmName") are
@@ -110,8 +114,9 @@ QString PgParameterUmsetzen(const QString &sql, QStringList &namen);
 
 // The server gives unquoted names in small letters; the program reads
 // columns by name in any case, but shows and keys some by their spelling.
-// Result columns therefore get the spelling of the SQL text, or else the one
-// given here (the file schema's column names, lower case -> spelling).
+// Result columns therefore get their table's spelling given here (keys
+// "tabelle.spalte" in small letters, from the file's schema, which is the
+// same), or the SQL text's for computed columns.
 void PgSchreibweisenSetzen(const QHash<QString, QString> &schreibweisen);
 bool PgSchreibweisenBekannt();
 
