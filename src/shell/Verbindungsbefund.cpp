@@ -2,6 +2,7 @@
 
 #include "Datenbank.h"
 #include "ProgrammOrdner.h"
+#include "Verknuepfung.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -88,6 +89,19 @@ Ursache DateiartPruefen(const QString &datei, QString *art)
                         .arg(groesse));
 }
 
+namespace {
+// True when the file holds a link to a server; a file that cannot be read
+// holds none.
+bool istVerknuepft(const QString &datei)
+{
+    try {
+        return Verknuepfung::Lesen(datei).has_value();
+    } catch (...) {
+        return false;
+    }
+}
+} // namespace
+
 Verbindungsbefund BefundAusFehler(const DbFehler &fehler, const QString &datei)
 {
     const int nr = fehler.nummer();
@@ -96,6 +110,16 @@ Verbindungsbefund BefundAusFehler(const DbFehler &fehler, const QString &datei)
     // only at the first table it looks for.
     if (const QFileInfo info(datei); info.isFile() && info.size() == 0)
         return befund(Ursache::KeineDatenbank, nr, QStringLiteral("leere Datei – ") + text);
+    if (istVerknuepft(datei)) {
+        switch (nr) {
+        case Fehlernummer::UngueltigesKennwort:
+            return befund(Ursache::ServerAnmeldung, nr, text);
+        case Fehlernummer::TabelleUnbekannt:
+            return befund(Ursache::ServerOhneDaten, nr, text);
+        case Fehlernummer::DateiNichtGefunden:
+            return befund(Ursache::ServerNichtErreichbar, nr, text);
+        }
+    }
     switch (nr) {
     case Fehlernummer::TabelleUnbekannt:
         return befund(Ursache::KeineDatenbank, nr, QStringLiteral("Tabelle fehlt – ") + text);
@@ -147,6 +171,8 @@ QString UrsacheKennung(Ursache ursache)
     case Ursache::KeineDatenbank: return QStringLiteral("KeineDatenbank");
     case Ursache::DateiGesperrt: return QStringLiteral("DateiGesperrt");
     case Ursache::ServerNichtErreichbar: return QStringLiteral("ServerNichtErreichbar");
+    case Ursache::ServerAnmeldung: return QStringLiteral("ServerAnmeldung");
+    case Ursache::ServerOhneDaten: return QStringLiteral("ServerOhneDaten");
     case Ursache::DateiNurLesbar: return QStringLiteral("DateiNurLesbar");
     case Ursache::OrdnerNurLesbar: return QStringLiteral("OrdnerNurLesbar");
     case Ursache::KeinAnwender: return QStringLiteral("KeinAnwender");
@@ -169,6 +195,10 @@ QString UrsacheText(Ursache ursache)
                               "Bitte versuchen Sie es später noch einmal.");
     case Ursache::ServerNichtErreichbar:
         return QStringLiteral("Der Datenbankserver ist nicht erreichbar.");
+    case Ursache::ServerAnmeldung:
+        return QStringLiteral("Der Datenbankserver hat die Anmeldung abgelehnt (Benutzer oder Kennwort).");
+    case Ursache::ServerOhneDaten:
+        return QStringLiteral("Auf dem Datenbankserver befindet sich kein Datenbestand dieses Programms.");
     case Ursache::DateiNurLesbar:
         return QStringLiteral("Die Datenbankdatei ist schreibgeschützt.");
     case Ursache::OrdnerNurLesbar:

@@ -16,6 +16,8 @@ enum class Ursache {
     KeineDatenbank,          // 3031: text, unencrypted or cut short; an empty file; a missing table (3078)
     DateiGesperrt,           // 3045: another workstation holds the file
     ServerNichtErreichbar,   // 3024 while the file is there: the linked server failed
+    ServerAnmeldung,         // 3031 from the linked server: user or password refused
+    ServerOhneDaten,         // 3078 from the linked server: no data set of this program there
     DateiNurLesbar,          // the file is write-protected
     OrdnerNurLesbar,         // the file's folder is: the engine cannot make its journal
     KeinAnwender,            // the data set opens but holds nobody to log in as
@@ -35,9 +37,11 @@ struct Verbindungsbefund
     }
 };
 
-// The cause of an error the data layer threw while opening `datei`. A 3031
-// is told apart from the file itself (FalscherSchluessel, KeineDatenbank),
-// a 3024 by whether the file is there (DateiFehlt, ServerNichtErreichbar).
+// The cause of an error the data layer threw while opening `datei`. When the
+// file is linked to a server, the error is the server's (ServerAnmeldung,
+// ServerOhneDaten, ServerNichtErreichbar). Otherwise a 3031 is told apart
+// from the file itself (FalscherSchluessel, KeineDatenbank), a 3024 by
+// whether the file is there (DateiFehlt, ServerNichtErreichbar).
 Verbindungsbefund BefundAusFehler(const DbFehler &fehler, const QString &datei);
 
 // Looks at a file the password did not open: FalscherSchluessel when it looks

@@ -182,6 +182,7 @@ enum class Dateiinhalt {
     TextInSeitengroesse,  // text of 8 KiB: whole pages by size, yet no database
     SqliteUnverschluesselt,
     Abgeschnitten,        // the first 3000 bytes of the real file
+    Verknuepft,           // the real file, linked to a server: errors are the server's
 };
 
 void dateiAnlegen(const TestUmgebung &umgebung, Dateiinhalt inhalt)
@@ -194,6 +195,14 @@ void dateiAnlegen(const TestUmgebung &umgebung, Dateiinhalt inhalt)
         return;
     case Dateiinhalt::GebauteDatenbank:
         return;
+    case Dateiinhalt::Verknuepft: {
+        Serverdaten server;
+        server.host = QStringLiteral("127.0.0.1");
+        server.datenbank = QStringLiteral("rollbook");
+        server.benutzer = QStringLiteral("rollbook");
+        Verknuepfung::Speichern(umgebung.datei(), server);
+        return;
+    }
     case Dateiinhalt::Leer:
         break;
     case Dateiinhalt::TextInSeitengroesse:
@@ -283,6 +292,10 @@ private slots:
         QTest::newRow("Tabelle fehlt, 3078") << D::GebauteDatenbank << 3078 << Ursache::KeineDatenbank;
         QTest::newRow("Server, Datei vorhanden, 3024") << D::GebauteDatenbank << 3024 << Ursache::ServerNichtErreichbar;
         QTest::newRow("Datei fehlt, 3024") << D::KeineDatei << 3024 << Ursache::DateiFehlt;
+        // A linked file opens; what fails is the server, whatever the number.
+        QTest::newRow("verknüpft, Anmeldung abgelehnt, 3031") << D::Verknuepft << 3031 << Ursache::ServerAnmeldung;
+        QTest::newRow("verknüpft, kein Datenbestand, 3078") << D::Verknuepft << 3078 << Ursache::ServerOhneDaten;
+        QTest::newRow("verknüpft, nicht erreichbar, 3024") << D::Verknuepft << 3024 << Ursache::ServerNichtErreichbar;
         QTest::newRow("anderer Arbeitsplatz, 3045") << D::GebauteDatenbank << 3045 << Ursache::DateiGesperrt;
         QTest::newRow("anderer Fehler, 3000") << D::GebauteDatenbank << 3000 << Ursache::Sonstige;
     }
