@@ -17,7 +17,6 @@ aktion=${1:?start oder stop}
 ordner=${2:?Ordner}
 mkdir -p "$ordner"
 ordner=$(cd "$ordner" && pwd)
-daten="$ordner/daten"
 
 bin=$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -n 1)
 if [ -z "$bin" ] || [ ! -x "$bin/initdb" ]; then
@@ -37,6 +36,15 @@ zufall() { head -c 18 /dev/urandom | base64 | tr -d '/+=' | head -c 20; }
 
 laeuft() { [ -f "$daten/postmaster.pid" ] && als_server "$bin/pg_ctl" -D "$daten" status >/dev/null 2>&1; }
 
+# The server's files: <ordner>/daten, unless the server runs as "postgres"
+# and cannot reach that folder (a checkout below a private home folder):
+# then a folder of its own under /tmp, whose place <ordner>/datenordner keeps.
+if [ -f "$ordner/datenordner" ]; then
+  daten=$(cat "$ordner/datenordner")
+else
+  daten="$ordner/daten"
+fi
+
 case "$aktion" in
 stop)
   if laeuft; then
@@ -50,19 +58,26 @@ start) ;;
 esac
 
 if [ ! -f "$daten/PG_VERSION" ]; then
+  if [ "$(id -u)" -eq 0 ] && ! runuser -u postgres -- test -x "$ordner"; then
+    daten="$(mktemp -d /tmp/rollbook-pg.XXXXXX)/daten"
+    chown postgres "$(dirname "$daten")"
+  fi
   rm -rf "$daten"
   mkdir -p "$daten"
+  echo "$daten" > "$ordner/datenordner"
   umask 077
   zufall > "$ordner/superuser-kennwort"
   zufall > "$ordner/kennwort"
+  cp "$ordner/superuser-kennwort" "$daten/../initdb-kennwort"
   umask 022
   if [ "$(id -u)" -eq 0 ]; then
-    chown postgres "$daten" "$ordner/superuser-kennwort"
+    chown postgres "$daten" "$daten/../initdb-kennwort"
   fi
-  als_server "$bin/initdb" -D "$daten" -U rb_admin --pwfile="$ordner/superuser-kennwort" \
+  als_server "$bin/initdb" -D "$daten" -U rb_admin --pwfile="$daten/../initdb-kennwort" \
     -A scram-sha-256 --encoding=UTF8 --locale=C.UTF-8 \
     --locale-provider=icu --icu-locale=de-DE >"$ordner/initdb.log" 2>&1 \
     || { cat "$ordner/initdb.log" >&2; exit 1; }
+  rm -f "$daten/../initdb-kennwort"
 fi
 
 if ! laeuft; then

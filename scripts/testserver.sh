@@ -9,7 +9,15 @@ aktion=${1:?}
 ordner=${2:?}
 top=$(cd "$(dirname "$0")/.." && pwd)
 if [ "$aktion" = stop ]; then
-  exec "$top/scripts/pg-server.sh" stop "$ordner"
+  "$top/scripts/pg-server.sh" stop "$ordner"
+  # A server folder of its own under /tmp (see pg-server.sh) goes with it.
+  if [ -f "$ordner/datenordner" ]; then
+    daten=$(cat "$ordner/datenordner")
+    case "$daten" in
+      /tmp/rollbook-pg.*) rm -rf "$(dirname "$daten")" "$ordner/datenordner" ;;
+    esac
+  fi
+  exit 0
 fi
 rbdbbau=${3:?}
 quellen=${4:?}
