@@ -2,6 +2,9 @@
 
 #include "Abfrage.h"
 
+#include "Meldungen.h"
+
+#include <QElapsedTimer>
 #include <QMutex>
 
 namespace {
@@ -58,6 +61,20 @@ void LogbuchNachholen() noexcept
         schreiben(e);
 }
 
+void VerbindungsverlustMelden()
+{
+    // One box for a burst of failing operations (a window fills several
+    // lists): again only after a pause.
+    constexpr qint64 PauseMs = 10000;
+    static QElapsedTimer zuletzt;
+    if (zuletzt.isValid() && !zuletzt.hasExpired(PauseMs))
+        return;
+    zuletzt.start();
+    Fehlermeldung(Zeilen({QStringLiteral("Die Verbindung zur Datenbank ist unterbrochen."),
+                          QStringLiteral("Der Vorgang wurde nicht ausgeführt; es wurde nichts gespeichert."),
+                          QStringLiteral("Bitte versuchen Sie es erneut, sobald die Verbindung wieder besteht.")}));
+}
+
 bool FehlerProtokollieren(const std::exception &fehler, const QString &beschreibung, const QString &funktion)
 {
     int nummer = Fehlernummer::AllgemeinerFehler;
@@ -66,6 +83,8 @@ bool FehlerProtokollieren(const std::exception &fehler, const QString &beschreib
         nummer = db->nummer();
         text = db->text();
     }
+    if (nummer == Fehlernummer::DateiNichtGefunden)
+        VerbindungsverlustMelden();
     return LogbuchSchreiben(nummer, text, beschreibung, funktion, QDateTime::currentDateTime(),
                             ModStart::AktuellerAnwender);
 }

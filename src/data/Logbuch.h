@@ -21,7 +21,13 @@ bool LogbuchSchreiben(int FehlerNr, const QString &Description, const QString &B
 void LogbuchNachholen() noexcept;
 
 // Logs a caught failure with the operation's fixed texts and the current user.
+// A lost connection to the data (3024: the server gone, the file vanished)
+// is also told to the user: the log lives in those very data and cannot
+// take the entry, and an operation that silently did nothing would look
+// like one that worked.
 bool FehlerProtokollieren(const std::exception &fehler, const QString &beschreibung, const QString &funktion);
+// The message of a lost connection, at most once in ten seconds.
+void VerbindungsverlustMelden();
 
 // The error convention of every data operation: run `operation`; on any
 // failure write it to the log under `beschreibung` / `funktion` and return
