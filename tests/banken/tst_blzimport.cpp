@@ -332,8 +332,13 @@ private slots:
     {
         {
             Datenbank db = DatenbankOeffnen();
-            db.ausfuehren(QStringLiteral("CREATE TRIGGER blz_sperre BEFORE INSERT ON BLZ WHEN NEW.BLZ = '55555555' "
-                                         "BEGIN SELECT RAISE(ABORT, 'Datenträger voll'); END"));
+            db.ausfuehren(TestUmgebung::aufServer()
+                              ? QStringLiteral("CREATE FUNCTION blz_sperre() RETURNS trigger LANGUAGE plpgsql AS $$ "
+                                               "BEGIN RAISE EXCEPTION 'Datenträger voll'; END $$; "
+                                               "CREATE TRIGGER blz_sperre BEFORE INSERT ON BLZ FOR EACH ROW "
+                                               "WHEN (NEW.BLZ = '55555555') EXECUTE FUNCTION blz_sperre();")
+                              : QStringLiteral("CREATE TRIGGER blz_sperre BEFORE INSERT ON BLZ WHEN NEW.BLZ = '55555555' "
+                                               "BEGIN SELECT RAISE(ABORT, 'Datenträger voll'); END"));
         }
         const QString vorher = abbild();
         const BlzImportErgebnis e = BLZImportieren(datei(

@@ -54,7 +54,7 @@ class TstFrmBlz : public QObject, public Bedienung
     static QStringList zeilen(const QString &blz = QString())
     {
         Datenbank db = DatenbankOeffnen();
-        Abfrage a(db, QStringLiteral("SELECT * FROM BLZ WHERE :blz IS NULL OR BLZ = :blz ORDER BY BLZID"));
+        Abfrage a(db, QStringLiteral("SELECT * FROM BLZ WHERE CAST(:blz AS TEXT) IS NULL OR BLZ = :blz ORDER BY BLZID"));
         a.binde(QStringLiteral("blz"), blz.isEmpty() ? QVariant() : QVariant(blz));
         QStringList ergebnis;
         while (a.naechste()) {

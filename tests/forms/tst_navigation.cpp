@@ -42,7 +42,7 @@ class TstNavigation : public QObject
     void dreiZeilen()
     {
         Datenbank db = DatenbankOeffnen();
-        db.ausfuehren(QStringLiteral("CREATE TABLE Probe (ProbeID INTEGER PRIMARY KEY, Text TEXT COLLATE DEUTSCH);"
+        db.ausfuehren(QStringLiteral("CREATE TABLE Probe (ProbeID INTEGER PRIMARY KEY, Text TEXT);"
                                      "INSERT INTO Probe VALUES (1, 'Erster'), (2, 'Zweiter'), (3, 'Dritter');"));
     }
 

@@ -18,8 +18,8 @@ QVariantMap dienststelle(int id)
     return dbZeile(QStringLiteral("SELECT * FROM Dienststellen WHERE DienststelleID = :id"), {{QStringLiteral("id"), id}});
 }
 
-const QString Bestand = QStringLiteral("SELECT COUNT(*) || '|' || GROUP_CONCAT(DienststelleID || Dienststelle || "
-                                       "IFNULL(plz, '') || IFNULL(Ort, '') || IFNULL(DatumAenderung, '')) FROM Dienststellen");
+const QString Bestand = QStringLiteral("SELECT DienststelleID, Dienststelle, plz, Ort, DatumAenderung FROM Dienststellen "
+                                       "ORDER BY DienststelleID");
 
 } // namespace
 
@@ -132,7 +132,7 @@ private slots:
         QFETCH(QStringList, eingaben);
         QFETCH(QString, meldung);
         QFETCH(QVariantMap, erwartet);
-        const QVariantMap vorher = dbZeile(Bestand);
+        const QList<QVariantMap> vorher = dbZeilen(Bestand);
         const qint64 nummer = dbZahl(QStringLiteral("SELECT Wert FROM NummernKreise WHERE Schluessel = 'Dien'"));
 
         oeffnen();
@@ -151,7 +151,7 @@ private slots:
         QCOMPARE(m_dialoge->letzterText(), meldung);
         if (erwartet.isEmpty()) {
             QCOMPARE(m_dialoge->meldungen.last().symbol, Meldungen::Symbol::Fehler);
-            QCOMPARE(dbZeile(Bestand), vorher);
+            QCOMPARE(dbZeilen(Bestand), vorher);
             QCOMPARE(m_fenster->focusWidget(), m_b->txt(1));
             return;
         }
@@ -217,13 +217,13 @@ private slots:
 
         // After the delete no row is current: "Bearbeiten" changes nothing
         // and reports no success, "<<" shows the first office again.
-        const QVariantMap vorher = dbZeile(Bestand);
+        const QList<QVariantMap> vorher = dbZeilen(Bestand);
         m_b->funktion(QStringLiteral("Bearbeiten"));
         m_b->setzen(QStringLiteral("txt(1)"), QStringLiteral("Überschrieben"));
         m_dialoge->meldungen.clear();
         m_b->ausfuehren();
         QVERIFY(m_dialoge->meldungen.isEmpty());
-        QCOMPARE(dbZeile(Bestand), vorher);
+        QCOMPARE(dbZeilen(Bestand), vorher);
         m_b->nav(0);
         QCOMPARE(m_b->txt(0)->text(), QStringLiteral("1"));
     }

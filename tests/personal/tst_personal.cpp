@@ -177,9 +177,9 @@ private slots:
         QFETCH(QString, meldung);
         QFETCH(QVariantMap, erwartet);
 
-        const QString vorher = QStringLiteral("SELECT COUNT(*) || '|' || GROUP_CONCAT(PersonalID || Name || plz || "
-                                              "IFNULL(DatumAenderung, '')) FROM PersonalstammExtern");
-        const QVariantMap bestand = dbZeile(vorher);
+        const QString vorher = QStringLiteral("SELECT PersonalID, Name, plz, DatumAenderung FROM PersonalstammExtern "
+                                              "ORDER BY PersonalID");
+        const QList<QVariantMap> bestand = dbZeilen(vorher);
         const qint64 nummer = dbZahl(QStringLiteral("SELECT Wert FROM NummernKreise WHERE Schluessel = 'PersonalstammExtern'"));
 
         oeffnen(modus);
@@ -193,7 +193,7 @@ private slots:
         QCOMPARE(m_dialoge->letzterText(), meldung);
         if (erwartet.isEmpty()) {
             QCOMPARE(m_dialoge->meldungen.last().symbol, Meldungen::Symbol::Fehler);
-            QCOMPARE(dbZeile(vorher), bestand);
+            QCOMPARE(dbZeilen(vorher), bestand);
             if (modus == QLatin1String("Erstellen"))
                 QCOMPARE(m_b->txt(0)->text(), QString());   // no number for a row that was not stored
             if (meldung == PlzFalsch)

@@ -312,8 +312,16 @@ private slots:
     // table and the typed values stay.
     void speicherfehlerWirdGemeldet()
     {
-        ausfuehrenSql(QStringLiteral("CREATE TRIGGER Testfehler BEFORE UPDATE ON PLZ "
-                                     "BEGIN SELECT RAISE(ABORT, 'Festplatte streikt'); END"));
+        {
+            Datenbank db = DatenbankOeffnen();
+            db.ausfuehren(TestUmgebung::aufServer()
+                              ? QStringLiteral("CREATE FUNCTION testfehler() RETURNS trigger LANGUAGE plpgsql AS $$ "
+                                               "BEGIN RAISE EXCEPTION 'Festplatte streikt'; END $$; "
+                                               "CREATE TRIGGER Testfehler BEFORE UPDATE ON PLZ "
+                                               "FOR EACH ROW EXECUTE FUNCTION testfehler();")
+                              : QStringLiteral("CREATE TRIGGER Testfehler BEFORE UPDATE ON PLZ "
+                                               "BEGIN SELECT RAISE(ABORT, 'Festplatte streikt'); END"));
+        }
         QVERIFY(oeffnen(frmPLZ::Bearbeiten));
         const QString vorher = tabelle();
         tippen(txtPLZ(2), QStringLiteral("0351"));
