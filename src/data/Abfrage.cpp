@@ -1,6 +1,6 @@
 #include "Abfrage.h"
 
-#include "PgVerbindung.h"
+#include "PgAnweisung.h"
 
 #include <QStringEncoder>
 

@@ -2,6 +2,7 @@
 
 #include "Abfrage.h"
 #include "Einstellungen.h"
+#include "PgAnweisung.h"
 #include "PgVerbindung.h"
 #include "Verknuepfung.h"
 #include "ProgrammOrdner.h"
