@@ -2,7 +2,6 @@
 
 #include "SchluesselListe.h"
 
-#include <QCompleter>
 #include <QLineEdit>
 #include <QLocale>
 
@@ -40,11 +39,10 @@ void MonateAnzeigen(SchluesselListe *liste, const QDate &heute)
 {
     liste->spaltenSetzen({{QStringLiteral("ID"), 550}, {QStringLiteral("Monat"), 1500}});
     liste->wertSpalteSetzen(0);
+    // The list is not editable, so a completer never took effect; typing
+    // into it chooses the first month that begins with the typed letters,
+    // in any case, which is the completion the month list needs.
     liste->anzeigeSpalteSetzen(1);
-    if (liste->isEditable() && liste->completer()) {
-        liste->completer()->setCompletionMode(QCompleter::InlineCompletion);
-        liste->completer()->setCaseSensitivity(Qt::CaseInsensitive);
-    }
     QStringList eintraege{QStringLiteral("*\t") + AlleAnzeigen};
     for (int monat = 1; monat <= 12; ++monat)
         eintraege << QString::number(monat) + QLatin1Char('\t') + monatsname(monat);

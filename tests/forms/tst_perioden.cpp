@@ -15,6 +15,35 @@ class TstPerioden : public QObject
     QLocale m_vorher;
 
 private slots:
+    // Typing in the month list completes to a month: the list is not
+    // editable, so it chooses the first month that begins with what was typed.
+    void monatTippend_data()
+    {
+        QTest::addColumn<QString>("getippt");
+        QTest::addColumn<QString>("monat");
+        QTest::addColumn<QString>("schluessel");
+        QTest::newRow("ein Buchstabe") << QStringLiteral("o") << QStringLiteral("Oktober") << QStringLiteral("10");
+        QTest::newRow("zwei, der erste passende") << QStringLiteral("ju") << QStringLiteral("Juni") << QStringLiteral("6");
+        QTest::newRow("Umlaut") << QStringLiteral("mä") << QStringLiteral("März") << QStringLiteral("3");
+        QTest::newRow("drei") << QStringLiteral("mai") << QStringLiteral("Mai") << QStringLiteral("5");
+        QTest::newRow("Großbuchstaben") << QStringLiteral("JUL") << QStringLiteral("Juli") << QStringLiteral("7");
+    }
+    void monatTippend()
+    {
+        QFETCH(QString, getippt);
+        QFETCH(QString, monat);
+        QFETCH(QString, schluessel);
+        SchluesselListe monate;
+        MonateAnzeigen(&monate, QDate(2014, 1, 15));
+        monate.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&monate));
+        monate.setFocus();
+        for (const QChar c : getippt)   // keyClicks knows only ASCII
+            QTest::sendKeyEvent(QTest::Click, &monate, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QCOMPARE(monate.currentText(), monat);
+        QCOMPARE(monate.wert(), schluessel);
+    }
+
     void initTestCase()
     {
         m_vorher = QLocale();
