@@ -40,6 +40,16 @@ void SpalteSortieren(QTableWidget *liste, int spalte)
     liste->sortItems(spalte, ordnung);
 }
 
+void SpalteSortieren(QTreeView *liste, int spalte)
+{
+    QHeaderView *kopf = liste->header();
+    const Qt::SortOrder ordnung = naechsteOrdnung(liste, spalte);
+    kopf->setSortIndicatorShown(true);
+    kopf->setSortIndicator(spalte, ordnung);
+    if (liste->model())
+        liste->model()->sort(spalte, ordnung);
+}
+
 void SortierenBeiKlick(QTreeWidget *liste)
 {
     liste->setSortingEnabled(false);
@@ -53,5 +63,13 @@ void SortierenBeiKlick(QTableWidget *liste)
     liste->setSortingEnabled(false);
     liste->horizontalHeader()->setSectionsClickable(true);
     QObject::connect(liste->horizontalHeader(), &QHeaderView::sectionClicked, liste,
+                     [liste](int spalte) { SpalteSortieren(liste, spalte); });
+}
+
+void SortierenBeiKlick(QTreeView *liste)
+{
+    liste->setSortingEnabled(false);
+    liste->header()->setSectionsClickable(true);
+    QObject::connect(liste->header(), &QHeaderView::sectionClicked, liste,
                      [liste](int spalte) { SpalteSortieren(liste, spalte); });
 }

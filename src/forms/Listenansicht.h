@@ -1,6 +1,7 @@
 #pragma once
 
 class QTableWidget;
+class QTreeView;
 class QTreeWidget;
 
 // Sorting of list views by a clicked column heading: a click on the column
@@ -8,7 +9,10 @@ class QTreeWidget;
 // a click on another column sorts it ascending. The heading shows the order.
 void SpalteSortieren(QTreeWidget *liste, int spalte);
 void SpalteSortieren(QTableWidget *liste, int spalte);
+// A view over a model: the model sorts itself (QAbstractItemModel::sort).
+void SpalteSortieren(QTreeView *liste, int spalte);
 
 // Connects the heading clicks of the list view to SpalteSortieren.
 void SortierenBeiKlick(QTreeWidget *liste);
 void SortierenBeiKlick(QTableWidget *liste);
+void SortierenBeiKlick(QTreeView *liste);

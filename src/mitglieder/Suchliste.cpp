@@ -1,0 +1,133 @@
+#include "Suchliste.h"
+
+#include "Abfrage.h"
+#include "Datenbank.h"
+#include "Logbuch.h"
+#include "Textvergleich.h"
+
+#include <algorithm>
+#include <numeric>
+
+QList<Suchzeile> SuchlisteLesen(qint64 firmenID, const QString &personal, int vaVon, int vaBis)
+{
+    return Protokolliert(QList<Suchzeile>(), QStringLiteral("Fehler beim Lesen der Mitgliederliste."),
+                         QStringLiteral("frmSuchen.Aufruf"), [&] {
+        Datenbank db = DatenbankOeffnen(true);
+        Abfrage a = Abfrage::gespeichert(db, QStringLiteral("qryprmMitgliederstammAnzeigen"));
+        // The query compares these three with "*", so they go in as texts.
+        a.binde(QStringLiteral("prmFirmenID"), QString::number(firmenID));
+        a.binde(QStringLiteral("prmPersonalID"), personal);
+        a.binde(QStringLiteral("prmMitgliederID"), QStringLiteral("*"));
+        a.binde(QStringLiteral("prmVAVon"), vaVon);
+        a.binde(QStringLiteral("prmVABis"), vaBis);
+        QList<Suchzeile> zeilen;
+        while (a.naechste()) {
+            zeilen.append({a.zahl(QStringLiteral("MitgliederID")), a.text(QStringLiteral("Name")),
+                           a.text(QStringLiteral("Vorname")), a.text(QStringLiteral("plz")),
+                           a.text(QStringLiteral("Ort")), a.text(QStringLiteral("PersonalName"))});
+        }
+        return zeilen;
+    });
+}
+
+Suchliste::Suchliste(QObject *eltern) : QAbstractTableModel(eltern) {}
+
+void Suchliste::setzen(QList<Suchzeile> zeilen)
+{
+    beginResetModel();
+    m_zeilen = std::move(zeilen);
+    endResetModel();
+}
+
+int Suchliste::ersteMitAnfang(const QString &anfang) const
+{
+    if (anfang.isEmpty())
+        return -1;
+    for (int i = 0; i < m_zeilen.size(); ++i) {
+        if (text(i).startsWith(anfang))
+            return i;
+    }
+    return -1;
+}
+
+int Suchliste::rowCount(const QModelIndex &eltern) const
+{
+    return eltern.isValid() ? 0 : int(m_zeilen.size());
+}
+
+int Suchliste::columnCount(const QModelIndex &eltern) const
+{
+    return eltern.isValid() ? 0 : SpaltenAnzahl;
+}
+
+QString Suchliste::spaltenText(const Suchzeile &z, int spalte) const
+{
+    switch (spalte) {
+    case Nummer: return QString::number(z.nummer);
+    case Name: return z.name;
+    case Vorname: return z.vorname;
+    case PLZ: return z.plz;
+    case Ort: return z.ort;
+    case PersonalName: return z.personalName;
+    }
+    return {};
+}
+
+QVariant Suchliste::data(const QModelIndex &index, int rolle) const
+{
+    if (!index.isValid() || index.row() >= m_zeilen.size())
+        return {};
+    if (rolle == Qt::DisplayRole || rolle == Qt::ToolTipRole)
+        return spaltenText(m_zeilen.at(index.row()), index.column());
+    return {};
+}
+
+QVariant Suchliste::headerData(int abschnitt, Qt::Orientation richtung, int rolle) const
+{
+    static const QStringList koepfe{QStringLiteral("Nummer"), QStringLiteral("Name"), QStringLiteral("Vorname"),
+                                    QStringLiteral("PLZ"), QStringLiteral("Ort"), QStringLiteral("PersonalName")};
+    if (richtung == Qt::Horizontal && rolle == Qt::DisplayRole && abschnitt >= 0 && abschnitt < koepfe.size())
+        return koepfe.at(abschnitt);
+    return QAbstractTableModel::headerData(abschnitt, richtung, rolle);
+}
+
+void Suchliste::sort(int spalte, Qt::SortOrder ordnung)
+{
+    if (spalte < 0 || spalte >= SpaltenAnzahl)
+        return;
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+
+    // Sorts positions, so the lines move once and the views' remembered
+    // indexes (selection, current line) can follow their lines.
+    QList<int> reihe(m_zeilen.size());
+    std::iota(reihe.begin(), reihe.end(), 0);
+    auto vorher = [&](int a, int b) {
+        const Suchzeile &x = m_zeilen.at(a);
+        const Suchzeile &y = m_zeilen.at(b);
+        if (spalte == Nummer)
+            return x.nummer < y.nummer;
+        return Textvergleich::vergleichen(spaltenText(x, spalte), spaltenText(y, spalte)) < 0;
+    };
+    if (ordnung == Qt::AscendingOrder)
+        std::stable_sort(reihe.begin(), reihe.end(), vorher);
+    else
+        std::stable_sort(reihe.begin(), reihe.end(), [&](int a, int b) { return vorher(b, a); });
+
+    QList<Suchzeile> neu;
+    neu.reserve(m_zeilen.size());
+    QList<int> neuePosition(m_zeilen.size());
+    for (int i = 0; i < reihe.size(); ++i) {
+        neu.append(std::move(m_zeilen[reihe.at(i)]));
+        neuePosition[reihe.at(i)] = i;
+    }
+    m_zeilen = std::move(neu);
+
+    const QModelIndexList alt = persistentIndexList();
+    QModelIndexList ziel;
+    ziel.reserve(alt.size());
+    for (const QModelIndex &i : alt)
+        ziel.append(index(neuePosition.at(i.row()), i.column()));
+    changePersistentIndexList(alt, ziel);
+
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
