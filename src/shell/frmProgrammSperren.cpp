@@ -129,8 +129,17 @@ void frmProgrammSperren::closeEvent(QCloseEvent *ereignis)
         ereignis->ignore();
 }
 
-void frmProgrammSperren::Sperren(QWidget *hauptfenster)
+const QString frmProgrammSperren::KeinAnwender = QStringLiteral(
+    "Es ist kein Anwender angemeldet. Das Programm kann erst gesperrt werden, wenn sich ein Anwender "
+    "angemeldet hat.");
+
+bool frmProgrammSperren::Sperren(QWidget *hauptfenster)
 {
+    if (ModStart::AktuellerAnwender.isEmpty()) {
+        Hinweis(KeinAnwender);
+        return false;
+    }
     frmProgrammSperren sperre(hauptfenster);
     sperre.exec();
+    return true;
 }

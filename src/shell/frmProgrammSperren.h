@@ -17,8 +17,14 @@ public:
     // Centres itself over `hauptfenster` and shows AktuellerAnwender.
     explicit frmProgrammSperren(QWidget *hauptfenster);
 
-    // Locks the program and returns once it has been unlocked.
-    static void Sperren(QWidget *hauptfenster);
+    // Locks the program and returns once it has been unlocked; true then.
+    // Without a logged-in user (the log-in was never reached, say after a
+    // failed connection check) there is no password that could open the
+    // lock: the user is told so, nothing is locked, and the answer is false.
+    static bool Sperren(QWidget *hauptfenster);
+
+    // The message shown instead of the lock when nobody is logged in.
+    static const QString KeinAnwender;
 
     // "Entsperren", also the Enter key in the password box.
     void Entsperren();

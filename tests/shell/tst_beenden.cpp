@@ -4,7 +4,10 @@
 #include "ModStart.h"
 #include "ShellTesthilfe.h"
 #include "TestUmgebung.h"
+#include "Fensteranschluss.h"
 #include "frmBeenden.h"
+#include "frmMDI.h"
+#include "frmProgrammSperren.h"
 
 #include <QLineEdit>
 #include <QMainWindow>
@@ -13,6 +16,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QtTest>
 
 using namespace ShellTest;
@@ -176,6 +180,65 @@ private slots:
         QVERIFY(haupt.isVisible());
         QCOMPARE(haupt.abgewiesen, 1);
         QVERIFY(frmBeenden::Zeigen(haupt));
+    }
+
+    // Without a logged-in user (the log-in was never reached, say after a
+    // failed connection check) no password could open the lock: neither
+    // "Sperren" nor "Abmelden" may show it.
+    void sperreOhneAnwender_data()
+    {
+        QTest::addColumn<QString>("weg");
+        QTest::newRow("Sperren im Menüband") << "Sperren";
+        QTest::newRow("Abmelden im Beenden-Dialog") << "Abmelden";
+    }
+    void sperreOhneAnwender()
+    {
+        QFETCH(QString, weg);
+        TestUmgebung umgebung;
+        ModStart::AktuellerAnwender.clear();
+        SkriptDialoge dialoge;
+        frmMDI haupt;
+        FensterAnschliessen(haupt);
+        haupt.show();
+        QVERIFY(QTest::qWaitForWindowActive(&haupt));
+
+        // A lock that shows anyway is ended at once, so the test fails
+        // instead of hanging.
+        bool gesperrt = false;
+        QTimer wache;
+        wache.setInterval(10);
+        connect(&wache, &QTimer::timeout, [&] {
+            auto *modal = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (modal && modal->objectName() == QLatin1String("frmProgrammSperren")) {
+                gesperrt = true;
+                modal->done(QDialog::Rejected);
+            }
+        });
+        wache.start();
+
+        if (weg == QLatin1String("Sperren")) {
+            haupt.BefehlAusfuehren(QStringLiteral("Sperren"));
+        } else {
+            haupt.close();
+            auto *dialog = haupt.findChild<frmBeenden *>(QStringLiteral("frmBeenden"));
+            QVERIFY(dialog);
+            element<QRadioButton>(dialog, "optBeenden(0)")->click();
+            element<QPushButton>(dialog, "cmdBeenden")->click();
+        }
+
+        QVERIFY(!gesperrt);
+        QCOMPARE(protokoll(dialoge), QStringList{QStringLiteral("Information|") + frmProgrammSperren::KeinAnwender});
+        QVERIFY(haupt.isVisible());
+        QVERIFY(!ModStart::BeendenBestaetigt);
+        QTRY_VERIFY(!haupt.findChild<frmBeenden *>(QStringLiteral("frmBeenden")));
+
+        // The program stays usable: it can still be ended.
+        haupt.close();
+        auto *dialog = haupt.findChild<frmBeenden *>(QStringLiteral("frmBeenden"));
+        QVERIFY(dialog);
+        element<QPushButton>(dialog, "cmdBeenden")->click();
+        QVERIFY(ModStart::BeendenBestaetigt);
+        QVERIFY(!haupt.isVisible());
     }
 
     void dialogSchliessenLaesstProgrammLaufen()
