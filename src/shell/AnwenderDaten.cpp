@@ -156,6 +156,40 @@ bool AnwenderSpeichern(const QString &anwender, const QString &kennwort, bool ad
     });
 }
 
+bool AnwenderKennwortAendern(const QString &anwender, const QString &kennwort, const QDate &heute)
+{
+    return Protokolliert(false, QStringLiteral("Fehler beim Speichern des Anwenders"),
+                         QStringLiteral("AnwenderKennwortAendern"), [&] {
+        const QString hash = Kennwort::Hash(kennwort);
+        if (hash.isEmpty())
+            throw DbFehler(Fehlernummer::AllgemeinerFehler,
+                           QStringLiteral("Das Kennwort konnte nicht verschlüsselt werden."));
+        Datenbank db = DatenbankOeffnen();
+        Abfrage a(db, QStringLiteral("UPDATE Anwender SET DatumAenderung = :prmHeute, Passwort = :prmPasswort, "
+                                     "AenderungsAnwender = :prmAenderer WHERE Anwender = :prmAnwender"));
+        a.binde(QStringLiteral("prmAnwender"), anwender)
+            .binde(QStringLiteral("prmHeute"), heute)
+            .binde(QStringLiteral("prmPasswort"), hash)
+            .binde(QStringLiteral("prmAenderer"), ModStart::AktuellerAnwender);
+        return a.ausfuehren() == 1;
+    });
+}
+
+std::optional<bool> AnwenderAdminRechte(const QString &anwender)
+{
+    if (anwender.trimmed().isEmpty())
+        return std::nullopt;
+    return Protokolliert(std::optional<bool>(), QStringLiteral("Fehler beim Lesen der Anwenderrechte"),
+                         QStringLiteral("AnwenderAdminRechte"), [&]() -> std::optional<bool> {
+        Datenbank db = DatenbankOeffnen();
+        Abfrage a(db, QStringLiteral("SELECT AdminRechte FROM Anwender WHERE Anwender = :prmAnwender"));
+        a.binde(QStringLiteral("prmAnwender"), anwender);
+        if (!a.naechste())
+            return std::nullopt;
+        return a.janein(QStringLiteral("AdminRechte"));
+    });
+}
+
 bool AnwenderLoeschen(const QString &anwender)
 {
     if (GleicherAnwender(anwender, AdministratorName))

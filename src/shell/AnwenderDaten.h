@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // The reads and writes of the log-in, the program lock and the user
 // administration: the tables Anwender and AnwenderLogin. No widgets; every
 // operation traps its errors, logs them and returns its empty result.
@@ -41,6 +43,18 @@ bool AnwenderLogoutSchreiben(const QString &anwender, const QDateTime &jetzt = Q
 // Yes when stored; errors are logged.
 bool AnwenderSpeichern(const QString &anwender, const QString &kennwort, bool administrator,
                        const QDate &heute = QDate::currentDate());
+
+// Sets a new password for the existing user of that name (any letter case)
+// and keeps its rights: what a user without administrator rights may change
+// of their own row. DatumAenderung is today, AenderungsAnwender
+// AktuellerAnwender. Yes when a row was changed; errors are logged.
+bool AnwenderKennwortAendern(const QString &anwender, const QString &kennwort,
+                             const QDate &heute = QDate::currentDate());
+
+// The stored rights of the user of that name (any letter case): yes for
+// "Uneingeschränkt (Administrator)". Nothing when there is no such user, the
+// name is empty, or the table could not be read (logged).
+std::optional<bool> AnwenderAdminRechte(const QString &anwender);
 
 // Deletes the user of that name (any letter case). The Administrator is
 // never deleted: the answer is then no and nothing changes. Yes when the

@@ -23,13 +23,20 @@ namespace {
 constexpr int AnmeldungKennwortLaenge = 20;
 }
 
-frmAnwender::frmAnwender()
+const QString frmAnwender::KeinZugriff = QStringLiteral(
+    "Die Anwenderverwaltung steht nur angemeldeten Anwendern zur Verfügung. Ohne Administratorrechte kann "
+    "dort nur das eigene Kennwort geändert werden.");
+const QString frmAnwender::NurEigenesKennwort = QStringLiteral(
+    "Sie haben keine Administratorrechte und können nur Ihr eigenes Kennwort ändern.");
+
+frmAnwender::frmAnwender(bool nurEigenesKennwort)
     : m_anwender(new QComboBox(this)), m_kennwort(new QLineEdit(this)),
       m_eingeschraenkt(new QRadioButton(QStringLiteral("Eingeschränkt"), this)),
       m_administrator(new QRadioButton(QStringLiteral("Uneingeschränkt (Administrator)"), this)),
       m_rechte(new QButtonGroup(this)),
       m_speichern(new QPushButton(QStringLiteral("Speichern"), this)),
-      m_loeschen(new QPushButton(QStringLiteral("Löschen"), this))
+      m_loeschen(new QPushButton(QStringLiteral("Löschen"), this)),
+      m_nurEigenesKennwort(nurEigenesKennwort)
 {
     setObjectName(QStringLiteral("frmAnwender"));
     setWindowTitle(QStringLiteral("Anwender hinzufügen & ändern"));
@@ -80,6 +87,17 @@ frmAnwender::frmAnwender()
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(18, 16, 18, 14);
     layout->setSpacing(16);
+    if (m_nurEigenesKennwort) {
+        auto *hinweis = new QLabel(NurEigenesKennwort, this);
+        hinweis->setObjectName(QStringLiteral("lblNurEigenesKennwort"));
+        hinweis->setWordWrap(true);
+        layout->addWidget(hinweis);
+        m_anwender->setEditable(false);
+        m_anwender->setToolTip(QStringLiteral("Ihr Anwender-Name"));
+        m_eingeschraenkt->setEnabled(false);
+        m_administrator->setEnabled(false);
+        m_loeschen->hide();
+    }
     layout->addLayout(felder);
     layout->addLayout(knopfZeile);
     m_anwender->setMinimumWidth(TwipsZuPixel(3600));
@@ -92,6 +110,13 @@ frmAnwender::frmAnwender()
 
 frmAnwender *frmAnwender::Zeigen(QMdiArea &innenbereich)
 {
+    // Read afresh: the rights the user has now, not those of the log-in.
+    const std::optional<bool> administrator = AnwenderAdminRechte(ModStart::AktuellerAnwender);
+    if (!administrator) {
+        Hinweis(KeinZugriff);
+        return nullptr;
+    }
+
     for (QMdiSubWindow *kind : innenbereich.subWindowList()) {
         if (auto *offen = qobject_cast<frmAnwender *>(kind->widget())) {
             innenbereich.setActiveSubWindow(kind);
@@ -100,7 +125,7 @@ frmAnwender *frmAnwender::Zeigen(QMdiArea &innenbereich)
         }
     }
 
-    auto *fenster = new frmAnwender;
+    auto *fenster = new frmAnwender(!*administrator);
     QMdiSubWindow *kind = innenbereich.addSubWindow(
         fenster, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                      | Qt::WindowCloseButtonHint);
@@ -112,23 +137,54 @@ frmAnwender *frmAnwender::Zeigen(QMdiArea &innenbereich)
     FormularEinrichten(fenster, &innenbereich);
     fenster->listeFuellen();
     kind->show();
-    fenster->m_anwender->setFocus();
+    if (fenster->m_nurEigenesKennwort)
+        fenster->m_kennwort->setFocus();
+    else
+        fenster->m_anwender->setFocus();
     return fenster;
 }
 
 void frmAnwender::listeFuellen()
 {
     m_anwender->clear();
+    if (m_nurEigenesKennwort) {
+        m_anwender->addItem(ModStart::AktuellerAnwender);
+        m_anwender->setCurrentIndex(0);
+        rechteZeigen(ModStart::AktuellerAnwender);
+        m_speichern->setEnabled(true);
+        return;
+    }
     m_anwender->addItems(AnwenderLesen());
     m_anwender->setCurrentIndex(-1);
     m_anwender->clearEditText();
 }
 
+void frmAnwender::rechteZeigen(const QString &name)
+{
+    const QString anwender = name.trimmed();
+    if (anwender.isEmpty())
+        return;
+    // The Administrator keeps its rights, so that someone can always open
+    // the whole user administration.
+    const bool istAdministrator = GleicherAnwender(anwender, AdministratorName);
+    const bool admin = istAdministrator || AnwenderAdminRechte(anwender).value_or(false);
+    (admin ? m_administrator : m_eingeschraenkt)->setChecked(true);
+    const bool aenderbar = !m_nurEigenesKennwort && !istAdministrator;
+    m_eingeschraenkt->setEnabled(aenderbar);
+    m_administrator->setEnabled(aenderbar);
+}
+
 void frmAnwender::anwenderGewaehlt()
 {
     const QString name = m_anwender->currentText();
-    if (GleicherAnwender(name, AdministratorName))
+    rechteZeigen(name);
+    if (m_nurEigenesKennwort)
         return;
+    if (GleicherAnwender(name, AdministratorName)) {
+        // Left usable by an earlier choice, it would offer what never happens.
+        m_loeschen->setEnabled(false);
+        return;
+    }
     m_speichern->setEnabled(true);
     m_loeschen->setEnabled(!GleicherAnwender(name, ModStart::AktuellerAnwender));
 }
@@ -137,7 +193,10 @@ void frmAnwender::nameVerlassen()
 {
     StatusTextSetzen(QStringLiteral(" "));
     m_speichern->setEnabled(true);
+    if (m_nurEigenesKennwort)
+        return;
     const QString name = m_anwender->currentText();
+    rechteZeigen(name);
     if (GleicherAnwender(name, ModStart::AktuellerAnwender)) {
         m_loeschen->setEnabled(false);
     } else if (GleicherAnwender(name, AdministratorName)) {
@@ -176,7 +235,17 @@ void frmAnwender::Speichern()
         m_kennwort->setFocus();
         return;
     }
-    if (AnwenderSpeichern(name, kennwort, m_administrator->isChecked()))
+    if (m_nurEigenesKennwort) {
+        // Only the own password; the rights stay as stored.
+        if (GleicherAnwender(name, ModStart::AktuellerAnwender)
+            && AnwenderKennwortAendern(ModStart::AktuellerAnwender, kennwort))
+            Hinweis(Zeilen({QStringLiteral("Ihr Kennwort wurde geändert!"),
+                            QStringLiteral("Änderungen werden erst nach dem nächsten Programmstart wirksam")}));
+        fensterSchliessen();
+        return;
+    }
+    const bool administrator = m_administrator->isChecked() || GleicherAnwender(name, AdministratorName);
+    if (AnwenderSpeichern(name, kennwort, administrator))
         Hinweis(Zeilen({QStringLiteral("Anwenderrechte geändert!"),
                         QStringLiteral("Änderungen werden erst nach dem nächsten Programmstart wirksam")}));
     fensterSchliessen();
@@ -185,7 +254,7 @@ void frmAnwender::Speichern()
 void frmAnwender::Loeschen()
 {
     const QString name = m_anwender->currentText().trimmed();
-    if (name.isEmpty())
+    if (name.isEmpty() || m_nurEigenesKennwort)
         return;
     if (GleicherAnwender(name, AdministratorName)) {
         Dialoge().zeigen(Meldungen::Symbol::Warnung, QStringLiteral("Der Administrator kann nicht gelöscht werden"));

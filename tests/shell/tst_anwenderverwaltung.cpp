@@ -8,7 +8,10 @@
 #include "TestUmgebung.h"
 #include "frmAnwender.h"
 
+#include <QAbstractButton>
+#include <QButtonGroup>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -91,6 +94,7 @@ private slots:
     void oeffnen()
     {
         TestUmgebung umgebung;
+        ModStart::AktuellerAnwender = AdministratorName;
         QVERIFY(AnwenderSpeichern(QStringLiteral("Berta"), QStringLiteral("b"), false));
         SkriptDialoge dialoge;
         Rahmen rahmen;
@@ -134,7 +138,7 @@ private slots:
         const QString ungueltig = QStringLiteral("Fehler|Ihre Eingabe ist ungültig. Wiederholen Sie den Vorgang!");
         const QString frage = QStringLiteral("Frage|Soll der Anwender wirklich aus dem System gelöscht werden?");
 
-        // "Tester" is the logged-in user.
+        // "Tester" is the logged-in user, an administrator.
         QTest::newRow("Administrator wählen ändert nichts")
             << QStringList{"waehle:Administrator"} << QList<bool>() << false << false << QStringList() << true << alle;
         QTest::newRow("Administrator wählen und Feld verlassen")
@@ -176,11 +180,11 @@ private slots:
             << QStringList{"waehle:Berta", "loeschen"} << QList<bool>{true} << false << false
             << QStringList{frage, "Information|Anwender wurde gelöscht!"} << true
             << QStringList{"Administrator", "Tester"};
-        // Choosing the Administrator after another user leaves "Löschen"
-        // usable; the Administrator is still never deleted.
+        // Choosing the Administrator after another user makes "Löschen"
+        // unusable again; the Administrator is never deleted.
         QTest::newRow("Administrator löschen")
             << QStringList{"waehle:Berta", "waehle:Administrator", "loeschen"} << QList<bool>{true} << true << false
-            << QStringList{warnung} << true << alle;
+            << QStringList() << true << alle;
     }
     void ablauf()
     {
@@ -192,10 +196,10 @@ private slots:
         QFETCH(bool, offen);
         QFETCH(QStringList, anwenderDanach);
 
-        // Given the users Administrator, Tester (logged in) and Berta
+        // Given the users Administrator, Tester (logged in, an administrator) and Berta
         TestUmgebung umgebung;
         ModStart::AktuellerAnwender = QStringLiteral("Tester");
-        QVERIFY(AnwenderSpeichern(QStringLiteral("Tester"), QStringLiteral("t"), false));
+        QVERIFY(AnwenderSpeichern(QStringLiteral("Tester"), QStringLiteral("t"), true));
         QVERIFY(AnwenderSpeichern(QStringLiteral("Berta"), QStringLiteral("b"), false));
         SkriptDialoge dialoge;
         for (bool a : antworten)
@@ -229,6 +233,165 @@ private slots:
         }
     }
 
+    // Who may open the window, and how much of it.
+    void oeffnenNachRechten_data()
+    {
+        QTest::addColumn<QString>("angemeldet");
+        QTest::addColumn<QStringList>("eintraege");   // empty: the window does not open
+        QTest::addColumn<bool>("vollstaendig");
+
+        const QStringList alle{"Administrator", "Berta", "Chef", "Tester"};
+        QTest::newRow("Administrator") << "Administrator" << alle << true;
+        QTest::newRow("Anwender mit Administratorrechten") << "Chef" << alle << true;
+        QTest::newRow("Anwender ohne Administratorrechte") << "Tester" << QStringList{"Tester"} << false;
+        QTest::newRow("ohne Rechte, andere Schreibweise") << "TESTER" << QStringList{"TESTER"} << false;
+        QTest::newRow("niemand angemeldet") << "" << QStringList() << false;
+        QTest::newRow("angemeldeter Anwender inzwischen gelöscht") << "Gelöscht" << QStringList() << false;
+    }
+    void oeffnenNachRechten()
+    {
+        QFETCH(QString, angemeldet);
+        QFETCH(QStringList, eintraege);
+        QFETCH(bool, vollstaendig);
+        TestUmgebung umgebung;
+        QVERIFY(AnwenderSpeichern(QStringLiteral("Tester"), QStringLiteral("t"), false));
+        QVERIFY(AnwenderSpeichern(QStringLiteral("Berta"), QStringLiteral("b"), false));
+        QVERIFY(AnwenderSpeichern(QStringLiteral("Chef"), QStringLiteral("c"), true));
+        ModStart::AktuellerAnwender = angemeldet;
+        SkriptDialoge dialoge;
+        Rahmen rahmen;
+
+        frmAnwender *f = frmAnwender::Zeigen(*rahmen.innen);
+
+        if (eintraege.isEmpty()) {
+            QVERIFY(!f);
+            QVERIFY(rahmen.innen->subWindowList().isEmpty());
+            QCOMPARE(protokoll(dialoge), QStringList{QStringLiteral("Information|") + frmAnwender::KeinZugriff});
+            return;
+        }
+        QVERIFY(f);
+        QCOMPARE(protokoll(dialoge), QStringList());
+        auto *name = element<QComboBox>(f, "cmbAnwender");
+        QStringList gesehen;
+        for (int i = 0; i < name->count(); ++i)
+            gesehen << name->itemText(i);
+        QCOMPARE(gesehen, eintraege);
+        QCOMPARE(name->isEditable(), vollstaendig);
+        auto *eingeschraenkt = element<QRadioButton>(f, "optRechte(0)");
+        auto *administrator = element<QRadioButton>(f, "optRechte(1)");
+        auto *loeschen = element<QPushButton>(f, "cmdDelete");
+        QCOMPARE(eingeschraenkt->isEnabled(), vollstaendig);
+        QCOMPARE(administrator->isEnabled(), vollstaendig);
+        QCOMPARE(loeschen->isVisibleTo(f), vollstaendig);
+        QVERIFY(!loeschen->isEnabled());
+        QCOMPARE(f->findChild<QLabel *>(QStringLiteral("lblNurEigenesKennwort")) != nullptr, !vollstaendig);
+        if (vollstaendig) {
+            QCOMPARE(name->currentText(), QString());
+            QVERIFY(!element<QPushButton>(f, "cmdSpeichern")->isEnabled());
+        } else {
+            // The own row, with its rights shown.
+            QCOMPARE(name->currentText(), angemeldet);
+            QVERIFY(eingeschraenkt->isChecked());
+            QVERIFY(element<QPushButton>(f, "cmdSpeichern")->isEnabled());
+        }
+    }
+
+    // What each kind of user can change: the rights shown on choosing a
+    // user, and what saving leaves in the table.
+    void rechte_data()
+    {
+        QTest::addColumn<bool>("testerAdmin");
+        QTest::addColumn<QStringList>("schritte");
+        QTest::addColumn<QString>("angezeigt");      // ticked option afterwards, "zu" when the window closed
+        QTest::addColumn<QStringList>("meldungen");
+        QTest::addColumn<QString>("rechteDanach");   // "Name:AdminRechte" of every user
+        QTest::addColumn<QString>("neuesKennwort");  // the user whose password is now "neu1", or none
+
+        const QString gespeichert = QStringLiteral(
+            "Information|Anwenderrechte geändert!\nÄnderungen werden erst nach dem nächsten Programmstart wirksam");
+        const QString kennwortGeaendert = QStringLiteral(
+            "Information|Ihr Kennwort wurde geändert!\nÄnderungen werden erst nach dem nächsten Programmstart wirksam");
+        const QString warnung = QStringLiteral("Warnung|Der Administrator kann nicht gelöscht werden");
+        const QString vorher = QStringLiteral("Administrator:1 Berta:1 Carl:0 Tester:%1");
+
+        // Tester is logged in; Berta is an administrator, Carl is not.
+        QTest::newRow("Admin: Wahl zeigt Administratorrechte")
+            << true << QStringList{"waehle:Berta"} << "1" << QStringList() << vorher.arg(1) << "";
+        QTest::newRow("Admin: Wahl zeigt eingeschränkte Rechte")
+            << true << QStringList{"waehle:Berta", "waehle:Carl"} << "0" << QStringList() << vorher.arg(1) << "";
+        QTest::newRow("Admin: Kennwort eines Kollegen ändern behält seine Rechte")
+            << true << QStringList{"waehle:Berta", "kennwort:neu1", "speichern"} << "zu" << QStringList{gespeichert}
+            << vorher.arg(1) << "Berta";
+        QTest::newRow("Admin: Rechte entziehen")
+            << true << QStringList{"waehle:Berta", "recht:0", "kennwort:neu1", "speichern"} << "zu"
+            << QStringList{gespeichert} << "Administrator:1 Berta:0 Carl:0 Tester:1" << "Berta";
+        QTest::newRow("Admin: Rechte geben")
+            << true << QStringList{"waehle:Carl", "recht:1", "kennwort:neu1", "speichern"} << "zu"
+            << QStringList{gespeichert} << "Administrator:1 Berta:1 Carl:1 Tester:1" << "Carl";
+        QTest::newRow("Admin: neuer Name nach einem Administrator ist eingeschränkt")
+            << true << QStringList{"waehle:Berta", "name:Neu", "verlasse"} << "0" << QStringList() << vorher.arg(1) << "";
+        QTest::newRow("Admin: der Administrator behält seine Rechte")
+            << true << QStringList{"waehle:Administrator", "verlasse", "recht:0", "kennwort:neu1", "speichern"}
+            << "zu" << QStringList{warnung, gespeichert} << vorher.arg(1) << "Administrator";
+        QTest::newRow("ohne Rechte: eigenes Kennwort ändern")
+            << false << QStringList{"kennwort:neu1", "speichern"} << "zu" << QStringList{kennwortGeaendert}
+            << vorher.arg(0) << "Tester";
+        QTest::newRow("ohne Rechte: sich nicht zum Administrator machen")
+            << false << QStringList{"recht:1", "kennwort:neu1", "speichern"} << "zu" << QStringList{kennwortGeaendert}
+            << vorher.arg(0) << "Tester";
+        QTest::newRow("ohne Rechte: kein fremder Name")
+            << false << QStringList{"name:Berta", "verlasse", "kennwort:neu1", "speichern"} << "zu"
+            << QStringList{kennwortGeaendert} << vorher.arg(0) << "Tester";
+        QTest::newRow("ohne Rechte: kein Löschen")
+            << false << QStringList{"loeschen"} << "0" << QStringList() << vorher.arg(0) << "";
+    }
+    void rechte()
+    {
+        QFETCH(bool, testerAdmin);
+        QFETCH(QStringList, schritte);
+        QFETCH(QString, angezeigt);
+        QFETCH(QStringList, meldungen);
+        QFETCH(QString, rechteDanach);
+        QFETCH(QString, neuesKennwort);
+
+        // Given
+        TestUmgebung umgebung;
+        ModStart::AktuellerAnwender = QStringLiteral("Tester");
+        QVERIFY(AnwenderSpeichern(QStringLiteral("Tester"), QStringLiteral("t"), testerAdmin));
+        QVERIFY(AnwenderSpeichern(QStringLiteral("Berta"), QStringLiteral("b"), true));
+        QVERIFY(AnwenderSpeichern(QStringLiteral("Carl"), QStringLiteral("c"), false));
+        SkriptDialoge dialoge;
+        dialoge.antworten.enqueue(true);   // should anything ask to delete
+        Rahmen rahmen;
+        QPointer<frmAnwender> f = frmAnwender::Zeigen(*rahmen.innen);
+        QVERIFY(f);
+        QVERIFY(QTest::qWaitForWindowActive(&rahmen.haupt));
+
+        // When
+        for (const QString &s : schritte) {
+            schritt(f, s);
+            if (QTest::currentTestFailed())
+                return;
+        }
+
+        // Then
+        QCOMPARE(protokoll(dialoge), meldungen);
+        if (angezeigt == QLatin1String("zu")) {
+            QTRY_VERIFY(f.isNull());
+        } else {
+            QVERIFY(f);
+            auto *gruppe = f->findChild<QRadioButton *>(QStringLiteral("optRechte(0)"))->group();
+            QCOMPARE(QString::number(gruppe->checkedId()), angezeigt);
+        }
+        QStringList rechte;
+        for (const QVariantMap &z : dbZeilen(QStringLiteral("SELECT Anwender, AdminRechte FROM Anwender ORDER BY Anwender")))
+            rechte << z.value(QStringLiteral("Anwender")).toString() + QLatin1Char(':')
+                          + QString::number(z.value(QStringLiteral("AdminRechte")).toBool() ? 1 : 0);
+        QCOMPARE(rechte.join(QLatin1Char(' ')), rechteDanach);
+        for (const QString &n : {"Administrator", "Berta", "Carl", "Tester"})
+            QVERIFY2(AnwenderPruefen(n, QStringLiteral("neu1")) == (n == neuesKennwort), qPrintable(n));
+    }
+
     void gespeichertWirdNurDerHash()
     {
         TestUmgebung umgebung;
@@ -254,6 +417,7 @@ private slots:
     void statustexte()
     {
         TestUmgebung umgebung;
+        ModStart::AktuellerAnwender = AdministratorName;
         SkriptDialoge dialoge;
         Rahmen rahmen;
         frmAnwender *f = frmAnwender::Zeigen(*rahmen.innen);

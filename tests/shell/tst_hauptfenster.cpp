@@ -553,10 +553,11 @@ private slots:
 
     void programmfensterAngeschlossen()
     {
-        // Given a logged-in user with a log-in recorded today.
+        // Given a logged-in administrator with a log-in recorded today.
         m_umgebung.reset();
         m_umgebung = std::make_unique<TestUmgebung>(true);
         QVERIFY(m_umgebung->gueltig());
+        QVERIFY(AnwenderSpeichern(TestUmgebung::TestAnwender, QStringLiteral("t"), true));
         SkriptDialoge dialoge;
         QVERIFY(AnwenderLoginSchreiben());
         frmMDI haupt;
