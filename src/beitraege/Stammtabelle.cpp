@@ -6,6 +6,7 @@
 #include "Datensatzliste.h"
 #include "Nummernkreis.h"
 #include "Satzstempel.h"
+#include "Transaktion.h"
 
 #include <QStringList>
 
@@ -43,12 +44,15 @@ int Hinzufuegen(const Stammtabelle &t, const QVariantList &werte)
     spalten << QStringLiteral("DatumAnlage") << QStringLiteral("Anwender");
     platzhalter << QStringLiteral(":prmJetzt") << QStringLiteral(":prmAnwender");
 
-    const int id = NummernKreisHolen(t.nummernkreis, 1);
+    // Draw and insert stand or fall together: a refused row gives its number back.
     Datenbank db = DatenbankOeffnen();
+    Transaktion tx(db);
+    const int id = NummernKreisHolen(t.nummernkreis, 1);
     Abfrage a(db, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                       .arg(t.tabelle, spalten.join(QStringLiteral(", ")), platzhalter.join(QStringLiteral(", "))));
     werteBinden(a, t, werte).binde(QStringLiteral("prmSchluessel"), id);
     a.ausfuehren();
+    tx.commit();
     return id;
 }
 

@@ -6,6 +6,7 @@
 #include "Nachschlagen.h"
 #include "Nummernkreis.h"
 #include "Satzstempel.h"
+#include "Transaktion.h"
 
 #include <QRegularExpression>
 
@@ -76,8 +77,10 @@ int Hinzufuegen(const Codeliste &liste, const QStringList &texte)
     spalten << QStringLiteral("DatumAnlage") << QStringLiteral("Anwender");
     werte << QStringLiteral(":prmJetzt") << QStringLiteral(":prmAnwender");
 
-    const int id = NummernKreisHolen(liste.nummernkreis, 1);
+    // Draw and insert stand or fall together: a refused row gives its number back.
     Datenbank db = DatenbankOeffnen();
+    Transaktion t(db);
+    const int id = NummernKreisHolen(liste.nummernkreis, 1);
     Abfrage a(db, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                       .arg(bezeichner(liste.tabelle), spalten.join(QStringLiteral(", ")),
                            werte.join(QStringLiteral(", "))));
@@ -85,6 +88,7 @@ int Hinzufuegen(const Codeliste &liste, const QStringList &texte)
     StempelBinden(a);
     feldwerteBinden(a, liste, texte);
     a.ausfuehren();
+    t.commit();
     return id;
 }
 

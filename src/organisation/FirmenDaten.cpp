@@ -5,6 +5,7 @@
 #include "Datensatzliste.h"
 #include "Nummernkreis.h"
 #include "Satzstempel.h"
+#include "Transaktion.h"
 
 #include <QLocale>
 #include <QVariant>
@@ -49,7 +50,9 @@ void Oeffnen(Datensatzliste &datensaetze) { datensaetze.oeffnenGespeichert(QStri
 
 int Erstellen(const Firma &firma)
 {
+    // Draw and insert stand or fall together: a refused row gives its number back.
     Datenbank db = DatenbankOeffnen();
+    Transaktion t(db);
     const int id = NummernKreisHolen(QStringLiteral("FirmenstammIntern"), 1);
     Abfrage a(db, QStringLiteral(
         "INSERT INTO FirmenstammExtern (FirmenID, AnredeID, BranchenID, Name, Strasse, Region, plz, Ort, Land, "
@@ -61,6 +64,7 @@ int Erstellen(const Firma &firma)
     a.binde(QStringLiteral("prmFirmenID"), id);
     spaltenBinden(a, firma);
     a.ausfuehren();
+    t.commit();
     return id;
 }
 

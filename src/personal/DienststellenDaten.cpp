@@ -5,6 +5,7 @@
 #include "Datensatzliste.h"
 #include "Nummernkreis.h"
 #include "Satzstempel.h"
+#include "Transaktion.h"
 
 namespace DienststellenDaten {
 
@@ -35,8 +36,10 @@ void Oeffnen(Datensatzliste &datensaetze)
 
 int Hinzufuegen(const Dienststelle &d)
 {
-    const int id = NummernKreisHolen(QStringLiteral("Dien"), 1);
+    // Draw and insert stand or fall together: a refused row gives its number back.
     Datenbank db = DatenbankOeffnen();
+    Transaktion t(db);
+    const int id = NummernKreisHolen(QStringLiteral("Dien"), 1);
     Abfrage a(db, QStringLiteral(
                       "INSERT INTO Dienststellen (DienststelleID, Dienststelle, DatumAnlage, Anwender, Strasse, Region, "
                       "plz, Ort, Telefon, Telefax, Telefon1, Telefax1, Email, Internet) "
@@ -45,6 +48,7 @@ int Hinzufuegen(const Dienststelle &d)
     werteBinden(a, d);
     a.binde(QStringLiteral("prmDienststelleID"), id);
     a.ausfuehren();
+    t.commit();
     return id;
 }
 

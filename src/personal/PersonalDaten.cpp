@@ -5,6 +5,7 @@
 #include "Datensatzliste.h"
 #include "Nummernkreis.h"
 #include "Satzstempel.h"
+#include "Transaktion.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -71,8 +72,11 @@ void Oeffnen(Datensatzliste &datensaetze, int firmenId)
 
 int Erstellen(const Personal &p)
 {
-    const int id = NummernKreisHolen(QStringLiteral("PersonalstammExtern"), 1);
+    // Draw and insert stand or fall together: a refused row (a postal code
+    // the table does not know) gives its number back.
     Datenbank db = DatenbankOeffnen();
+    Transaktion t(db);
+    const int id = NummernKreisHolen(QStringLiteral("PersonalstammExtern"), 1);
     const QString sql = QStringLiteral("INSERT INTO PersonalstammExtern (PersonalID, FirmenID, DatumAnlage, Anwender, ")
                         + liste(QStringLiteral("%S"))
                         + QStringLiteral(") VALUES (:prmPersonalID, :prmFirmenID, :prmJetzt, :prmAnwender, ")
@@ -81,6 +85,7 @@ int Erstellen(const Personal &p)
     werteBinden(a, p);
     a.binde(QStringLiteral("prmPersonalID"), id);
     a.ausfuehren();
+    t.commit();
     return id;
 }
 
