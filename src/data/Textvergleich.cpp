@@ -157,6 +157,20 @@ int vergleichen(const QString &a, const QString &b)
     return sekundaer < 0 ? -1 : (sekundaer > 0 ? 1 : 0);
 }
 
+Sortierschluessel sortierschluessel(const QString &text)
+{
+    return {grundform(text), text.toCaseFolded()};
+}
+
+int vergleichen(const Sortierschluessel &a, const Sortierschluessel &b)
+{
+    const int primaer = a.grund.compare(b.grund);
+    if (primaer != 0)
+        return primaer < 0 ? -1 : 1;
+    const int sekundaer = a.gefaltet.compare(b.gefaltet);
+    return sekundaer < 0 ? -1 : (sekundaer > 0 ? 1 : 0);
+}
+
 bool wie(const QString &muster, const QString &text, QChar escape)
 {
     const QString m = muster.toCaseFolded();

@@ -12,6 +12,18 @@ struct sqlite3;
 namespace Textvergleich {
 
 int vergleichen(const QString &a, const QString &b);
+
+// The sort key of a text: comparing the keys of two texts (grund first,
+// then gefaltet, each with QString::compare) orders them exactly as
+// vergleichen() does. For sorting many texts: each key is made once
+// instead of in every comparison.
+struct Sortierschluessel
+{
+    QString grund;      // case folded, umlauts on their base letter, ß as ss
+    QString gefaltet;   // case folded
+};
+Sortierschluessel sortierschluessel(const QString &text);
+int vergleichen(const Sortierschluessel &a, const Sortierschluessel &b);
 // SQL LIKE with '%' and '_', case-blind as above; `escape` may be null.
 bool wie(const QString &muster, const QString &text, QChar escape = QChar());
 

@@ -101,12 +101,17 @@ void Suchliste::sort(int spalte, Qt::SortOrder ordnung)
     // indexes (selection, current line) can follow their lines.
     QList<int> reihe(m_zeilen.size());
     std::iota(reihe.begin(), reihe.end(), 0);
+    // A text's sort key is made once per line, not in every comparison.
+    QList<Textvergleich::Sortierschluessel> schluessel;
+    if (spalte != Nummer) {
+        schluessel.reserve(m_zeilen.size());
+        for (const Suchzeile &z : std::as_const(m_zeilen))
+            schluessel.append(Textvergleich::sortierschluessel(spaltenText(z, spalte)));
+    }
     auto vorher = [&](int a, int b) {
-        const Suchzeile &x = m_zeilen.at(a);
-        const Suchzeile &y = m_zeilen.at(b);
         if (spalte == Nummer)
-            return x.nummer < y.nummer;
-        return Textvergleich::vergleichen(spaltenText(x, spalte), spaltenText(y, spalte)) < 0;
+            return m_zeilen.at(a).nummer < m_zeilen.at(b).nummer;
+        return Textvergleich::vergleichen(schluessel.at(a), schluessel.at(b)) < 0;
     };
     if (ordnung == Qt::AscendingOrder)
         std::stable_sort(reihe.begin(), reihe.end(), vorher);

@@ -168,6 +168,23 @@ private slots:
     // Through the engine: LIKE with and without ESCAPE uses the function
     // above; the German comparison is DEUTSCH and leaves the engine's NOCASE
     // as it is, so indexes of other tools keep their order.
+    // Sorting by keys made once per text gives the order of vergleichen():
+    // every pair of short words over letters that fold, sort on a base
+    // letter or expand (ß as ss).
+    void sortierschluesselWieVergleichen()
+    {
+        QStringList woerter;
+        alleWoerter(QStringLiteral("aAäsßẞz"), 3, woerter);
+        QList<Textvergleich::Sortierschluessel> schluessel;
+        for (const QString &w : woerter)
+            schluessel << Textvergleich::sortierschluessel(w);
+        for (int i = 0; i < woerter.size(); ++i)
+            for (int j = 0; j < woerter.size(); ++j)
+                if (Textvergleich::vergleichen(schluessel[i], schluessel[j])
+                    != Textvergleich::vergleichen(woerter[i], woerter[j]))
+                    QFAIL(qPrintable(woerter[i] + QLatin1String(" / ") + woerter[j]));
+    }
+
     void aufDerVerbindung_data()
     {
         QTest::addColumn<QString>("sql");
