@@ -1,5 +1,7 @@
-// Entry point: the German locale, the program's dialogs, then the start-up.
+// Entry point: the German locale and Qt's German texts, the program's
+// dialogs, then the start-up.
 #include "QtDialoge.h"
+#include "QtUebersetzung.h"
 #include "ServerKennwortSpeicher.h"
 #include "StandardFenster.h"
 #include "Start.h"
@@ -13,6 +15,8 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    // Qt's own dialogs and standard buttons in German too.
+    QtUebersetzungLaden(app);
 
     QtDialoge dialoge;
     DialogeSetzen(&dialoge);

@@ -6,6 +6,7 @@ set -euo pipefail
 PAKETE=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libgl-dev
+  qt6-translations-l10n  # Qt's own dialogs and standard buttons in German
   libsqlcipher-dev sqlcipher libsodium-dev libssl-dev
   libpq-dev postgresql postgresql-contrib  # shared data set on a PostgreSQL server
   qtkeychain-qt6-dev  # system keychain for a remembered log-in password

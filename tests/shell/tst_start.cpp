@@ -6,6 +6,7 @@
 #include "Einstellungen.h"
 #include "ModStart.h"
 #include "ProgrammOrdner.h"
+#include "QtUebersetzung.h"
 #include "ShellTesthilfe.h"
 #include "SkriptDialoge.h"
 #include "StandardFenster.h"
@@ -16,6 +17,10 @@
 #include "Verknuepfung.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QFileDialog>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -569,6 +574,39 @@ private slots:
         QCOMPARE(verknuepfung != nullptr, zustand == StartErgebnis::Zustand::Verknuepfung);
         if (verknuepfung)
             QVERIFY(verknuepfung->isVisible());
+    }
+
+    // Qt's own dialogs speak German. Kept last: the texts stay installed for
+    // the rest of the run.
+    void qtTexteDeutsch_data()
+    {
+        QTest::addColumn<int>("knopf");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Abbrechen") << int(QDialogButtonBox::Cancel) << "Abbrechen";
+        QTest::newRow("Speichern") << int(QDialogButtonBox::Save) << "Speichern";
+        QTest::newRow("Schließen") << int(QDialogButtonBox::Close) << "Schließen";
+        QTest::newRow("Ja") << int(QDialogButtonBox::Yes) << "Ja";
+        QTest::newRow("Nein") << int(QDialogButtonBox::No) << "Nein";
+    }
+    void qtTexteDeutsch()
+    {
+        QFETCH(int, knopf);
+        QFETCH(QString, text);
+        static const bool geladen = QtUebersetzungLaden(*QCoreApplication::instance());
+        QVERIFY2(geladen, "Qts deutsche Texte fehlen (Paket qt6-translations-l10n)");
+
+        QDialogButtonBox knoepfe{QDialogButtonBox::StandardButtons(knopf)};
+        QCOMPARE(knoepfe.button(QDialogButtonBox::StandardButton(knopf))->text().remove(QLatin1Char('&')), text);
+    }
+
+    void qtDateiauswahlDeutsch()
+    {
+        QVERIFY(QtUebersetzungLaden(*QCoreApplication::instance()));
+        QFileDialog auswahl;
+        auswahl.setOption(QFileDialog::DontUseNativeDialog);
+        auto *suchenIn = auswahl.findChild<QLabel *>(QStringLiteral("lookInLabel"));
+        QVERIFY(suchenIn);
+        QCOMPARE(suchenIn->text().remove(QLatin1Char('&')), QStringLiteral("Suchen in:"));
     }
 };
 
