@@ -194,6 +194,7 @@ void frmBLZ::datensatzZeigen()
     for (int i = 0; i < 5; ++i)
         m_txtBLZ[i]->setText(m_datensaetze.text(FeldSpalte[i]));
     m_blzId = m_datensaetze.zahl(QStringLiteral("BLZID"));
+    m_datensaetze.angezeigtSetzen(true);
 }
 
 void frmBLZ::felderLeeren()
@@ -206,6 +207,7 @@ void frmBLZ::felderLeeren()
     for (QLineEdit *txt : m_txtBLZ)
         txt->clear();
     m_blzId = 0;
+    m_datensaetze.angezeigtSetzen(false);
 }
 
 void frmBLZ::funktionGewaehlt(int index)
@@ -227,14 +229,14 @@ void frmBLZ::ausfuehren()
 
 void frmBLZ::speichern(bool neu)
 {
-    if (PflichtfelderPruefen({m_cmdBLZ, m_txtBLZ[0], m_txtBLZ[1], m_txtBLZ[2], m_txtBLZ[3], m_txtBLZ[4]}))
-        return;
-    if (!neu && m_blzId == 0) {
+    if (!neu && (m_blzId == 0 || !m_datensaetze.angezeigt())) {
         // Without a bank on screen the change would land on whatever row the
         // record set happens to stand on.
         Hinweis(QStringLiteral("Bitte suchen Sie zuerst die Bankleitzahl, die Sie ändern möchten."));
         return;
     }
+    if (PflichtfelderPruefen({m_cmdBLZ, m_txtBLZ[0], m_txtBLZ[1], m_txtBLZ[2], m_txtBLZ[3], m_txtBLZ[4]}))
+        return;
     BlzDaten::Bank bank;
     bank.blz = m_cmdBLZ->currentText().trimmed();
     bank.plz = m_txtBLZ[0]->text();

@@ -188,6 +188,7 @@ void Stammsatzfenster::datensatzZeigen()
     m_txt[0]->setText(m_datensaetze.text(m_beschreibung.tabelle->schluessel));
     for (int i = 1; i < m_txt.size(); ++i)
         m_txt[i]->setText(Stammdaten::TextAusWert(spalte(i), m_datensaetze.wert(spalte(i).name)));
+    m_datensaetze.angezeigtSetzen(true);
 }
 
 void Stammsatzfenster::felderLeeren()
@@ -195,6 +196,7 @@ void Stammsatzfenster::felderLeeren()
     m_txt[0]->clear();
     for (int i = 1; i < m_txt.size(); ++i)
         m_txt[i]->setText(Stammdaten::Leertext(spalte(i)));
+    m_datensaetze.angezeigtSetzen(false);
 }
 
 void Stammsatzfenster::funktionGewaehlt(int index)
@@ -234,6 +236,8 @@ void Stammsatzfenster::zumSatzZeigen(int id)
 
 void Stammsatzfenster::speichern(bool neu)
 {
+    if (!neu && !AngezeigterDatensatz(m_datensaetze))
+        return;
     if (PflichtfelderPruefen(boxen(neu ? m_beschreibung.pflichtHinzufuegen : m_beschreibung.pflichtBearbeiten)))
         return;
     // A count or an amount that is missing or not one stops the save before
@@ -269,10 +273,9 @@ void Stammsatzfenster::loeschen()
 {
     // Only the row on screen is deleted: after "Hinzufügen" emptied the
     // boxes the record set still stands on a row the user no longer sees.
-    const QString schluessel = m_beschreibung.tabelle->schluessel;
-    if (!m_datensaetze.hatAktuelle() || m_txt[0]->text().isEmpty()
-        || m_txt[0]->text() != m_datensaetze.text(schluessel))
+    if (!AngezeigterDatensatz(m_datensaetze))
         return;
+    const QString schluessel = m_beschreibung.tabelle->schluessel;
     if (!JaNeinFrage(QStringLiteral("Datensatz aus dem System wirklich entfernen?")))
         return;
     if (!LoeschenVersuchen([&] { Stammdaten::Loeschen(*m_beschreibung.tabelle, int(m_datensaetze.zahl(schluessel))); },
@@ -280,7 +283,7 @@ void Stammsatzfenster::loeschen()
                            [this](const std::exception &e) { speicherfehlerProtokollieren(e); }))
         return;
     Hinweis(QStringLiteral("Daten wurden aus dem System entfernt!"));
-    felderLeeren();
+    felderLeeren();   // reading again stands on a row the boxes do not show
     Protokolliert(false, m_beschreibung.ladefehler, m_beschreibung.name + QStringLiteral(".Loeschen"), [this] {
         m_datensaetze.neuLesen();
         return true;

@@ -193,6 +193,8 @@ void frmCodeliste::felderLeeren(bool mitSchluessel)
         else if (auto *text = qobject_cast<QPlainTextEdit *>(m_txt.at(i)))
             text->clear();
     }
+    if (mitSchluessel)
+        m_datensaetze.angezeigtSetzen(false);
 }
 
 // Without a current row the form keeps what it shows; the industries
@@ -211,6 +213,7 @@ void frmCodeliste::datensatzZeigen()
         else if (auto *mehr = qobject_cast<QPlainTextEdit *>(m_txt.at(i)))
             mehr->setPlainText(text);
     }
+    m_datensaetze.angezeigtSetzen(true);
 }
 
 // After a save or a delete the record set is re-read, so other
@@ -342,16 +345,20 @@ void frmCodeliste::hinzufuegen()
     zumSatz(id);
     // The new row is the current one; the form shows it or is ready for the
     // next entry.
-    if (m_liste.nachHinzufuegenLeeren)
+    if (m_liste.nachHinzufuegenLeeren) {
         felderLeeren(false);
-    else
+        // The row just typed in still counts as the one on screen.
+        m_datensaetze.angezeigtSetzen(true);
+    } else
         datensatzZeigen();
     Hinweis(m_liste.meldungAngelegt);
 }
 
 void frmCodeliste::bearbeiten()
 {
-    if (PflichtfelderPruefen(felder(m_liste.pflichtBearbeiten)) || !zahlenPruefen() || ohneAktuellenDatensatz())
+    if (ohneAktuellenDatensatz() || !AngezeigterDatensatz(m_datensaetze))
+        return;
+    if (PflichtfelderPruefen(felder(m_liste.pflichtBearbeiten)) || !zahlenPruefen())
         return;
     const QVariant schluessel = m_datensaetze.wert(m_liste.schluessel().spalte);
     try {
@@ -372,12 +379,12 @@ void frmCodeliste::bearbeiten()
 
 void frmCodeliste::loeschen()
 {
+    // Only the row on screen: after "Hinzufügen" emptied the form the record
+    // set still stands on a row the user no longer sees.
+    if (!AngezeigterDatensatz(m_datensaetze))
+        return;
     if (!m_liste.loeschfrage.isEmpty() && !JaNeinFrage(m_liste.loeschfrage))
         return;
-    if (!m_datensaetze.hatAktuelle()) {
-        speicherfehler(DbFehler(Fehlernummer::KeinAktuellerDatensatz, QStringLiteral("Kein aktueller Datensatz.")));
-        return;
-    }
     if (!LoeschenVersuchen([&] { CodelistenDaten::Loeschen(m_liste, m_datensaetze.wert(m_liste.schluessel().spalte)); },
                            m_liste.meldungVerwendet, [this](const std::exception &e) { speicherfehler(e); }))
         return;

@@ -27,6 +27,7 @@ void Datensatzliste::schliessen()
     m_spalten.clear();
     m_index.clear();
     m_position = -1;
+    m_angezeigt = false;
 }
 
 void Datensatzliste::neuLesen()
@@ -59,12 +60,21 @@ void Datensatzliste::lesen()
     zumErsten();
 }
 
-void Datensatzliste::zumErsten() { m_position = leer() ? -1 : 0; }
+void Datensatzliste::zumErsten()
+{
+    m_angezeigt = false;
+    m_position = leer() ? -1 : 0;
+}
 
-void Datensatzliste::zumLetzten() { m_position = leer() ? -1 : anzahl() - 1; }
+void Datensatzliste::zumLetzten()
+{
+    m_angezeigt = false;
+    m_position = leer() ? -1 : anzahl() - 1;
+}
 
 void Datensatzliste::zumVorigen()
 {
+    m_angezeigt = false;
     if (leer())
         return;
     m_position = qMax(-1, m_position - 1);
@@ -72,6 +82,7 @@ void Datensatzliste::zumVorigen()
 
 void Datensatzliste::zumNaechsten()
 {
+    m_angezeigt = false;
     if (leer())
         return;
     m_position = qMin(anzahl(), m_position + 1);
@@ -103,6 +114,7 @@ bool Datensatzliste::finde(const QString &spalte, const QVariant &wert)
     for (int i = 0; i < anzahl(); ++i) {
         if (gleich(m_zeilen.at(i).at(s), wert)) {
             m_position = i;
+            m_angezeigt = false;
             return true;
         }
     }

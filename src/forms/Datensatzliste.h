@@ -55,6 +55,15 @@ public:
     // matches, the position is unchanged and the answer is no.
     bool finde(const QString &spalte, const QVariant &wert);
 
+    // Whether the window's fields show the current row. A window says so
+    // once it has put the row into its fields, and takes it back when it
+    // empties them for a new record; every move, read and search forgets it,
+    // until the window shows the row it now stands on. "Bearbeiten" and
+    // "Löschen" act only on a shown row (AngezeigterDatensatz,
+    // Funktionsleiste.h), never on one the user no longer sees.
+    void angezeigtSetzen(bool angezeigt) { m_angezeigt = angezeigt; }
+    bool angezeigt() const { return m_angezeigt && hatAktuelle(); }
+
     QStringList spalten() const { return m_spalten; }
 
     // Values of the current row by column name (letter case ignored).
@@ -78,4 +87,5 @@ private:
     QList<QVariantList> m_zeilen;
     int m_position = -1;
     bool m_offen = false;
+    bool m_angezeigt = false;
 };

@@ -1,6 +1,8 @@
 #include "Funktionsleiste.h"
 
+#include "Datensatzliste.h"
 #include "Formular.h"
+#include "Meldungen.h"
 #include "Navigation.h"
 
 #include <QComboBox>
@@ -24,13 +26,35 @@ Funktionsleiste FunktionsleisteErstellen(QWidget *fenster, QWidget *eltern, Date
     l.cmdAusfuehren->setObjectName(QStringLiteral("cmdAusfuehren"));
     l.cmdAusfuehren->setToolTip(angaben.tooltipAusfuehren);
 
+    // Connected before the window's own handler of the list, so the emptied
+    // fields never pass for the row the record set still stands on.
+    QComboBox *cmb = l.cmbFunktion;
+    QObject::connect(cmb, &QComboBox::activated, fenster, [cmb, &datensaetze](int index) {
+        const QString eintrag = cmb->itemText(index);
+        if (eintrag == QStringLiteral("Hinzufügen") || eintrag == QStringLiteral("Erstellen"))
+            datensaetze.angezeigtSetzen(false);
+    });
+
     l.cmdNav = NavigationErstellen(eltern);
     for (int i = 0; i < l.cmdNav.size(); ++i) {
         l.cmdNav[i]->setMinimumWidth(TwipsZuPixel(angaben.knopfbreiteTwips));
-        QObject::connect(l.cmdNav[i], &QPushButton::clicked, fenster,
-                         [fenster, i, &datensaetze, zeigen] { NavigationsKlick(fenster, i, datensaetze, zeigen); });
+        QObject::connect(l.cmdNav[i], &QPushButton::clicked, fenster, [fenster, i, &datensaetze, zeigen] {
+            NavigationsKlick(fenster, i, datensaetze, [&] {
+                if (zeigen)
+                    zeigen();
+                datensaetze.angezeigtSetzen(true);
+            });
+        });
     }
     return l;
+}
+
+bool AngezeigterDatensatz(const Datensatzliste &datensaetze)
+{
+    if (datensaetze.angezeigt())
+        return true;
+    Hinweis(MeldungKeinDatensatzAngezeigt);
+    return false;
 }
 
 QHBoxLayout *Funktionsleiste::funktionszeile(QWidget *rahmen) const

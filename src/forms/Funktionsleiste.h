@@ -49,6 +49,19 @@ struct Funktionsleistenangaben
 
 // Makes the controls as children of `eltern` (the window or its frame).
 // A record button moves the record set `datensaetze` of `fenster` and calls
-// `zeigen` to put the new row into the fields (NavigationsKlick).
+// `zeigen` to put the new row into the fields (NavigationsKlick), after
+// which the row counts as shown. Choosing "Hinzufügen" or "Erstellen" in
+// the list, which empties the fields, makes the row no longer count as shown.
 Funktionsleiste FunktionsleisteErstellen(QWidget *fenster, QWidget *eltern, Datensatzliste &datensaetze,
                                          std::function<void()> zeigen, const Funktionsleistenangaben &angaben = {});
+
+// What "Bearbeiten" and "Löschen" say when the fields show no stored row,
+// for instance after "Hinzufügen" emptied them.
+inline const QString MeldungKeinDatensatzAngezeigt =
+    QStringLiteral("Es wird kein gespeicherter Datensatz angezeigt, es wurde nichts geändert oder gelöscht.\n"
+                   "Bitte blättern Sie zuerst zu dem Datensatz, den Sie bearbeiten oder löschen möchten.");
+
+// The check "Bearbeiten" and "Löschen" run first: yes when the window shows
+// the current row of `datensaetze` (Datensatzliste::angezeigt); otherwise
+// shows MeldungKeinDatensatzAngezeigt and answers no.
+bool AngezeigterDatensatz(const Datensatzliste &datensaetze);

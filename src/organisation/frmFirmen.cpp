@@ -433,6 +433,7 @@ void frmFirmen::datensatzZeigen()
         logoZeigen(pfad);
     });
     kontenZeigen(m_txtFirmenNr->text().toInt());
+    m_datensaetze.angezeigtSetzen(m_datensaetze.hatAktuelle());
 }
 
 void frmFirmen::kontenZeigen(int firmenId)
@@ -479,6 +480,7 @@ void frmFirmen::formularLeeren()
     m_picLogo->clear();
     m_lv->clear();
     vorgabenSetzen();
+    m_datensaetze.angezeigtSetzen(false);
 }
 
 void frmFirmen::vorgabenSetzen()
@@ -534,6 +536,8 @@ bool frmFirmen::eingabenPruefen(Firma &firma)
 
 void frmFirmen::speichern()
 {
+    if (m_funktion == Bearbeiten && !AngezeigterDatensatz(m_datensaetze))
+        return;
     const QList<QWidget *> pflicht = pflichtfelder();
     for (QWidget *feld : pflicht)
         if (SteuerelementText(feld).isEmpty()) {
@@ -589,7 +593,8 @@ void frmFirmen::speichern()
     Protokolliert(false, QStringLiteral("Fehler beim Öffnen der Gewerkschaften."),
                   QStringLiteral("frmFirmen.cmdAusfuehren_Click"), [this, id] {
                       m_datensaetze.neuLesen();
-                      m_datensaetze.finde(QStringLiteral("FirmenID"), id);
+                      if (m_datensaetze.finde(QStringLiteral("FirmenID"), id))
+                          m_datensaetze.angezeigtSetzen(true);
                       return true;
                   });
 }

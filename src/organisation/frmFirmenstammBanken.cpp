@@ -185,6 +185,7 @@ void frmFirmenstammBanken::kontoZeigen()
     m_txt[4]->setText(m_datensaetze.text(QStringLiteral("Kontoinhaber")));
     m_txt[5]->setText(m_datensaetze.text(QStringLiteral("IBAN")));
     m_chkStandard->setChecked(m_datensaetze.zahl(QStringLiteral("StandardkontoJN")) != 0);
+    m_datensaetze.angezeigtSetzen(true);
 }
 
 // Chooses the directory entry of the bank code; of a bank's several entries
@@ -234,6 +235,7 @@ void frmFirmenstammBanken::felderLeeren()
     for (int i = 2; i <= 5; ++i)
         m_txt[i]->clear();
     m_chkStandard->setChecked(false);
+    m_datensaetze.angezeigtSetzen(false);
 }
 
 void frmFirmenstammBanken::funktionGewaehlt(int index)
@@ -295,8 +297,8 @@ void frmFirmenstammBanken::neuLesen(int firmenBankId)
     Protokolliert(false, QStringLiteral("Fehler beim Öffnen der Bankkonten."),
                   QStringLiteral("frmFirmenstammBanken.neuLesen"), [this, firmenBankId] {
                       m_datensaetze.neuLesen();
-                      if (firmenBankId > 0)
-                          m_datensaetze.finde(QStringLiteral("FirmenBankID"), firmenBankId);
+                      if (firmenBankId > 0 && m_datensaetze.finde(QStringLiteral("FirmenBankID"), firmenBankId))
+                          m_datensaetze.angezeigtSetzen(true);   // the boxes hold what was saved
                       return true;
                   });
     emit kontenGeaendert(m_firmenId);
@@ -319,12 +321,12 @@ void frmFirmenstammBanken::hinzufuegen()
 
 void frmFirmenstammBanken::bearbeiten()
 {
-    if (pflichtfelderFehlen())
-        return;
     if (!m_datensaetze.hatAktuelle()) {
         Fehlermeldung(QStringLiteral("Bitte pflegen Sie Ihre Stammdaten!"));
         return;
     }
+    if (!AngezeigterDatensatz(m_datensaetze) || pflichtfelderFehlen())
+        return;
     const int id = int(m_datensaetze.zahl(QStringLiteral("FirmenBankID")));
     try {
         FirmenBankenDaten::Aendern(id, eingabe());
@@ -342,6 +344,8 @@ void frmFirmenstammBanken::loeschen()
         Fehlermeldung(QStringLiteral("Bitte pflegen Sie Ihre Stammdaten!"));
         return;
     }
+    if (!AngezeigterDatensatz(m_datensaetze))
+        return;
     if (!JaNeinFrage(QStringLiteral("Datensatz wirklich aus dem System entfernen?")))
         return;
     if (!LoeschenVersuchen([&] { FirmenBankenDaten::Loeschen(int(m_datensaetze.zahl(QStringLiteral("FirmenBankID")))); },

@@ -202,12 +202,14 @@ void frmDienststellen::datensatzZeigen()
     // keeps the stored town, so a later save does not erase it.
     const QString tabellenOrt = ort.isEmpty() ? QString() : FindeOrt(plz);
     m_cmbORT->setCurrentText(tabellenOrt.isEmpty() ? ort : tabellenOrt);
+    m_datensaetze.angezeigtSetzen(true);
 }
 
 void frmDienststellen::felderLeeren()
 {
     for (QLineEdit *txt : m_txt)
         txt->clear();
+    m_datensaetze.angezeigtSetzen(false);
 }
 
 void frmDienststellen::funktionGewaehlt(int index)
@@ -285,6 +287,8 @@ void frmDienststellen::hinzufuegen()
 
 void frmDienststellen::bearbeiten()
 {
+    if (!AngezeigterDatensatz(m_datensaetze))
+        return;
     if (PflichtfelderPruefen({m_txt[1]}))
         return;
     try {
@@ -300,6 +304,8 @@ void frmDienststellen::bearbeiten()
 
 void frmDienststellen::loeschen()
 {
+    if (!AngezeigterDatensatz(m_datensaetze))
+        return;
     if (!JaNeinFrage(QStringLiteral("Datensatz aus dem System wirklich entfernen?")))
         return;
     if (!LoeschenVersuchen([&] { DienststellenDaten::Loeschen(int(m_datensaetze.zahl(QStringLiteral("DienststelleID")))); },

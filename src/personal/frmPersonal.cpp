@@ -376,6 +376,7 @@ void frmPersonal::formularLeeren()
     m_chkSperre->setChecked(false);
     m_txtDatumSperre->clear();
     m_txtBemerkung->clear();
+    m_datensaetze.angezeigtSetzen(false);
 }
 
 void frmPersonal::datensatzZeigen()
@@ -413,6 +414,7 @@ void frmPersonal::datensatzZeigen()
     const QDate sperre = m_datensaetze.datum(QStringLiteral("DatumSperre"));
     m_txtDatumSperre->setText(sperre.isValid() ? sperre.toString(DatumFormat) : QString());
     m_txtBemerkung->setPlainText(text("Bemerkungen"));
+    m_datensaetze.angezeigtSetzen(true);
 }
 
 void frmPersonal::anzeigen(const QString &funktion)
@@ -444,6 +446,8 @@ void frmPersonal::ausfuehren()
 
 void frmPersonal::speichern()
 {
+    if (GewaehlteFunktion(m_cmbFunktion) == Bearbeiten && !AngezeigterDatensatz(m_datensaetze))
+        return;
     if (PflichtfelderPruefen(pflichtfelder()))
         return;
     const std::optional<double> satz = PersonalDaten::ProvSatzLesen(m_txt[14]->text());
@@ -517,6 +521,8 @@ void frmPersonal::speichern()
 
 void frmPersonal::loeschen()
 {
+    if (!AngezeigterDatensatz(m_datensaetze))
+        return;
     if (!JaNeinFrage(Zeilen({QStringLiteral("ACHTUNG: Wenn Sie diese Person aus dem Personalstamm entfernen, haben Sie "),
                              QStringLiteral("keine Möglichkeit mehr, die von dieser Person geworbenen Mitglieder"),
                              QStringLiteral("auszuwerten")})))

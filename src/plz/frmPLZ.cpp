@@ -197,6 +197,7 @@ void frmPLZ::datensatzZeigen()
     m_cmdPLZ->setEditText(m_datensaetze.text(QStringLiteral("plz")));
     m_txtOrt->setText(m_datensaetze.text(QStringLiteral("Ort")));
     m_txtVorwahl->setText(m_datensaetze.text(QStringLiteral("vorwahl")));
+    m_datensaetze.angezeigtSetzen(true);
 }
 
 void frmPLZ::felderLeeren()
@@ -205,6 +206,7 @@ void frmPLZ::felderLeeren()
     m_cmdPLZ->setEditText(QString());
     m_txtOrt->clear();
     m_txtVorwahl->clear();
+    m_datensaetze.angezeigtSetzen(false);
 }
 
 void frmPLZ::plzGewaehlt(const QString &plz)
@@ -238,6 +240,8 @@ void frmPLZ::ausfuehren()
         Fehlermeldung(QStringLiteral("Es ist keine Postleitzahl zum Ändern ausgewählt."));
         return;
     }
+    if (!neu && !AngezeigterDatensatz(m_datensaetze))
+        return;
     const PLZDaten::Felder felder{m_cmdPLZ->currentText(), m_txtOrt->text(), m_txtVorwahl->text()};
     qint64 id = 0;
     // On failure the form keeps what was typed, so nothing is lost and the

@@ -2,6 +2,7 @@
 // then look at what the database holds.
 #include "Bedienung.h"
 #include "FormTesthilfe.h"
+#include "Funktionsleiste.h"
 #include "Pflichtfelder.h"
 #include "SkriptDialoge.h"
 #include "TestUmgebung.h"
@@ -216,13 +217,14 @@ private slots:
             return;
 
         // After the delete no row is current: "Bearbeiten" changes nothing
-        // and reports no success, "<<" shows the first office again.
+        // and says that no office is shown, "<<" shows the first office again.
         const QList<QVariantMap> vorher = dbZeilen(Bestand);
         m_b->funktion(QStringLiteral("Bearbeiten"));
         m_b->setzen(QStringLiteral("txt(1)"), QStringLiteral("Überschrieben"));
         m_dialoge->meldungen.clear();
         m_b->ausfuehren();
-        QVERIFY(m_dialoge->meldungen.isEmpty());
+        QCOMPARE(m_dialoge->meldungen.size(), 1);
+        QCOMPARE(m_dialoge->letzterText(), MeldungKeinDatensatzAngezeigt);
         QCOMPARE(dbZeilen(Bestand), vorher);
         m_b->nav(0);
         QCOMPARE(m_b->txt(0)->text(), QStringLiteral("1"));
