@@ -222,26 +222,49 @@ void frmMDI::showEvent(QShowEvent *ereignis)
     QMainWindow::showEvent(ereignis);
     if (!m_angepasst) {
         m_angepasst = true;
-        // The window manager adds its frame only once the window is shown.
+        // The window manager adds its frame only once the window is shown,
+        // and tells its size later still: until it has, every move or resize
+        // it causes fits the window again.
+        m_anpassenBis = QDeadlineTimer(3000);
         QTimer::singleShot(0, this, &frmMDI::anBildschirmAnpassen);
     }
+}
+
+bool frmMDI::event(QEvent *ereignis)
+{
+    const bool ergebnis = QMainWindow::event(ereignis);
+    if ((ereignis->type() == QEvent::Move || ereignis->type() == QEvent::Resize) && m_angepasst
+        && !m_anpassenBis.hasExpired())
+        QTimer::singleShot(0, this, &frmMDI::anBildschirmAnpassen);
+    return ergebnis;
+}
+
+QRect frmMDI::Einpassen(const QRect &innen, const QMargins &rahmen, const QRect &frei)
+{
+    const QSize platz(frei.width() - rahmen.left() - rahmen.right(), frei.height() - rahmen.top() - rahmen.bottom());
+    const QSize groesse = innen.size().boundedTo(platz);
+    const QSize gesamt = groesse.grownBy(rahmen);
+    const int links = qBound(frei.left(), innen.left() - rahmen.left(), frei.left() + frei.width() - gesamt.width());
+    const int oben = qBound(frei.top(), innen.top() - rahmen.top(), frei.top() + frei.height() - gesamt.height());
+    return {QPoint(links + rahmen.left(), oben + rahmen.top()), groesse};
 }
 
 void frmMDI::anBildschirmAnpassen()
 {
     QScreen *bildschirm = screen();
-    if (!bildschirm || isMaximized() || isFullScreen())
+    if (!bildschirm || isMaximized() || isFullScreen() || isMinimized())
         return;
     const QRect frei = bildschirm->availableGeometry();
     const QRect aussen = frameGeometry();
     if (frei.contains(aussen))
         return;
-    const QSize rahmen = aussen.size() - size();
-    const QSize innen = size().boundedTo(frei.size() - rahmen);
-    resize(innen);
-    const QSize gesamt = innen + rahmen;
-    move(qBound(frei.left(), aussen.left(), frei.left() + frei.width() - gesamt.width()),
-         qBound(frei.top(), aussen.top(), frei.top() + frei.height() - gesamt.height()));
+    const QRect innen = geometry();
+    const QMargins rahmen(innen.left() - aussen.left(), innen.top() - aussen.top(), aussen.right() - innen.right(),
+                          aussen.bottom() - innen.bottom());
+    const QRect ziel = Einpassen(innen, rahmen, frei);
+    resize(ziel.size());
+    // The place of a window is that of its frame.
+    move(ziel.topLeft() - QPoint(rahmen.left(), rahmen.top()));
 }
 
 void frmMDI::lageSchreiben()

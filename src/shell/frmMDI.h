@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QMainWindow>
 
 #include <functional>
@@ -70,6 +71,11 @@ public:
     // Records the log-out time of a user when the window closes for good.
     void abmeldungSetzen(std::function<void(const QString &anwender)> schreiben);
 
+    // Where a window of inner geometry `innen` with a window-system frame of
+    // `rahmen` fits into the free screen area `frei`: no larger than the
+    // area leaves room for, and moved back onto it, frame included.
+    static QRect Einpassen(const QRect &innen, const QMargins &rahmen, const QRect &frei);
+
     ACPRibbon *ribbon() const { return m_ribbon; }
     QMdiArea *innenbereich() const { return m_innen; }
     frmBackground *hintergrund() const { return m_hintergrund; }
@@ -78,6 +84,7 @@ protected:
     void closeEvent(QCloseEvent *ereignis) override;
     bool eventFilter(QObject *objekt, QEvent *ereignis) override;
     void showEvent(QShowEvent *ereignis) override;
+    bool event(QEvent *ereignis) override;
 
 private:
     void lageLesen();
@@ -93,4 +100,7 @@ private:
     std::function<void(frmMDI &)> m_beendenDialog;
     std::function<void(const QString &)> m_abmeldung;
     bool m_angepasst = false;
+    // Until then each move or resize fits the window onto the screen again:
+    // the window manager adds its frame some time after showing.
+    QDeadlineTimer m_anpassenBis;
 };

@@ -208,6 +208,43 @@ private slots:
         QCOMPARE(QRect(haupt.pos(), haupt.size()), erwartet);
     }
 
+    // With the frame the window system adds, the window must still lie on
+    // the screen's free area, status bar included.
+    void einpassenMitRahmen_data()
+    {
+        QTest::addColumn<QRect>("innen");
+        QTest::addColumn<QMargins>("rahmen");
+        QTest::addColumn<QRect>("frei");
+        QTest::addColumn<QRect>("erwartet");
+
+        const QMargins rahmen(4, 30, 4, 4);   // title bar 30, edges 4
+        // First start: 65000 twips wide and high on a 1600 x 1000 screen.
+        QTest::newRow("Erststart 1600x1000") << QRect(0, 0, 4333, 4333) << rahmen << QRect(0, 0, 1600, 1000)
+                                             << QRect(4, 30, 1592, 966);
+        QTest::newRow("Erststart, Leiste oben") << QRect(0, 0, 4333, 4333) << rahmen << QRect(0, 28, 1600, 972)
+                                                << QRect(4, 58, 1592, 938);
+        QTest::newRow("Erststart ohne Rahmen") << QRect(0, 0, 4333, 4333) << QMargins() << QRect(0, 0, 1600, 1000)
+                                               << QRect(0, 0, 1600, 1000);
+        // Saved on a larger screen: as large as the screen allows, moved onto it.
+        QTest::newRow("gespeichert für größeren Bildschirm") << QRect(300, 200, 1900, 1150) << rahmen
+                                                              << QRect(0, 0, 1600, 1000) << QRect(4, 30, 1592, 966);
+        QTest::newRow("passt") << QRect(104, 80, 800, 600) << rahmen << QRect(0, 0, 1600, 1000)
+                               << QRect(104, 80, 800, 600);
+        // The size fits, the frame reaches past the bottom: moved up.
+        QTest::newRow("unten hinaus") << QRect(104, 500, 800, 600) << rahmen << QRect(0, 0, 1600, 1000)
+                                      << QRect(104, 396, 800, 600);
+    }
+    void einpassenMitRahmen()
+    {
+        QFETCH(QRect, innen);
+        QFETCH(QMargins, rahmen);
+        QFETCH(QRect, frei);
+        QFETCH(QRect, erwartet);
+        const QRect lage = frmMDI::Einpassen(innen, rahmen, frei);
+        QCOMPARE(lage, erwartet);
+        QVERIFY(frei.contains(lage.marginsAdded(rahmen)));
+    }
+
     void statusleisteAusEinstellung_data()
     {
         QTest::addColumn<QVariant>("wert");
