@@ -59,7 +59,7 @@ frmBLZ::frmBLZ(QWidget *eltern) : QWidget(eltern)
     setObjectName(QStringLiteral("frmBLZ"));
     setWindowTitle(QStringLiteral("Bankleitzahlen"));
 
-    auto *rahmen = new QGroupBox(QStringLiteral("Bankverbindungen Deutschland's"), this);
+    auto *rahmen = new QGroupBox(QStringLiteral("Bankverbindungen Deutschlands"), this);
     auto *raster = new QGridLayout(rahmen);
     raster->setColumnStretch(1, 1);
     raster->setColumnStretch(3, 2);

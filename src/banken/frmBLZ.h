@@ -13,7 +13,7 @@ class SchluesselListe;
 // The bank-code directory as a record window: look up a bank code, walk
 // through the rows, add or change a bank.
 //
-// Controls in the frame "Bankverbindungen Deutschland's": cmdBLZ, the
+// Controls in the frame "Bankverbindungen Deutschlands": cmdBLZ, the
 // bank-code list (typed or chosen; every change looks the code up),
 // txtBLZ(0) PLZ, txtBLZ(2) Ort, txtBLZ(1) Name, txtBLZ(3) BIC, txtBLZ(4) PAN;
 // below cmbFunktion ("Bitte wählen", "Hinzufügen", "Bearbeiten"),

@@ -160,7 +160,7 @@ QList<Codeliste> aufbauen()
     Codeliste nk;
     nk.art = Codelistenart::Nummernkreise;
     nk.fenstername = QStringLiteral("frmNummerkreise");
-    nk.titel = QStringLiteral("Nummerkreise");
+    nk.titel = QStringLiteral("Nummernkreise");
     nk.rahmen = QStringLiteral("Nummernkreis");
     nk.tabelle = QStringLiteral("NummernKreise");
     nk.feldname = QStringLiteral("txtNummerkreise");

@@ -496,8 +496,8 @@ void frmPersonal::speichern()
         }
     } catch (const DbFehler &e) {
         if (e.nummer() == Fehlernummer::VerweisFehlt) {
-            Fehlermeldung(QStringLiteral("Die von Ihnen eingegeben Postleitzahl stimmt nicht mit den Einträgen in "
-                                         "der Postleitzahlentabelle"));
+            Fehlermeldung(QStringLiteral("Die von Ihnen eingegebene Postleitzahl stimmt nicht mit den Einträgen "
+                                         "der Postleitzahlentabelle überein."));
             m_register->setCurrentIndex(0);
             m_cmbPLZ->setFocus(Qt::OtherFocusReason);
         } else {

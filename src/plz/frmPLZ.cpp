@@ -82,7 +82,7 @@ frmPLZ::frmPLZ(QWidget *eltern) : QWidget(eltern)
     setObjectName(QStringLiteral("frmPLZ"));
     setWindowTitle(QStringLiteral("Postleitzahlen & Vorwahlen"));
 
-    auto *rahmen = new QGroupBox(QStringLiteral("Postleitzahlen Deutschland's"), this);
+    auto *rahmen = new QGroupBox(QStringLiteral("Postleitzahlen Deutschlands"), this);
     rahmen->setObjectName(QStringLiteral("fraPLZ"));
     auto *felder = new QFormLayout(rahmen);
     felder->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -12,7 +12,7 @@ class QPushButton;
 // "Postleitzahlen & Vorwahlen": look up a postal code and correct its town
 // and dialling code, or add a postal code.
 //
-// Controls, in the frame "Postleitzahlen Deutschland's": cmdPLZ the postal
+// Controls, in the frame "Postleitzahlen Deutschlands": cmdPLZ the postal
 // code (a list of every code that also takes typed text), txtPLZ(1) the town,
 // txtPLZ(2) the dialling code; below them cmbFunktion, cmdAusfuehren and the
 // record buttons cmdNav(0..3).

@@ -104,12 +104,10 @@ frmAbout::frmAbout(QWidget *parent) : QWidget(parent)
     gross.setWeight(QFont::DemiBold);
     name->setFont(gross);
 
-    QString version = QCoreApplication::applicationVersion();
     auto *beschreibung = textfeld(
         QStringLiteral("lblBeschreibung"),
         Zeilen({QStringLiteral("Mitgliederverwaltung und Beitragseinzug für Gewerkschaften und Verbände"),
-                version.isEmpty() ? QString() : QStringLiteral("Version ") + version})
-            .trimmed(),
+                QStringLiteral("Version ") + Programmversion}),
         this);
     beschreibung->setStyleSheet(QStringLiteral("color: #4A5563;"));
 

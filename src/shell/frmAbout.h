@@ -5,6 +5,9 @@
 
 class QMdiArea;
 
+// The program's version, shown in the about window.
+inline const QString Programmversion = QStringLiteral("1.0");
+
 // A web link: a click opens the address in the desktop's browser; the
 // underline shows while the pointer is over it.
 class Verweis : public QLabel

@@ -131,7 +131,7 @@ void frmLogin::Anmelden()
 
     ModStart::AnmeldungOK = true;
     if (m_hauptfenster)
-        m_hauptfenster->setWindowTitle(ModStart::Programmtitel + QStringLiteral(" - Anwender: ")
+        m_hauptfenster->setWindowTitle(ModStart::Programmtitel.trimmed() + QStringLiteral(" - Anwender: ")
                                        + anwender.toUpper());
     merkenOderVergessen(anwender, kennwort);
     accept();

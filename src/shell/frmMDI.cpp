@@ -85,7 +85,7 @@ QRect aufBildschirm(QRect lage)
 }
 
 const QString KeinHilfeprogramm =
-    QStringLiteral("Um das Benutzerhandbuch.pdf zu starten, konnte kein passendendes Programm ermittelt werden.");
+    QStringLiteral("Um das Benutzerhandbuch.pdf zu starten, konnte kein passendes Programm ermittelt werden.");
 
 // The calculators of the common desktops, in the order they are tried.
 const QStringList Taschenrechner = {

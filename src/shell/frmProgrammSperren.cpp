@@ -39,8 +39,8 @@ frmProgrammSperren::frmProgrammSperren(QWidget *hauptfenster)
     symbol->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(40, 40));
     symbol->setAlignment(Qt::AlignTop);
     auto *text = new QLabel(QStringLiteral(
-        "Talvex Clubroll wurde vom Anwender exklusiv gesperrt und kann nur durch den Anwender selbst, "
-        "oder dem Systemadministrator wieder entsperrt werden. Um das Programm wieder zu entsperren, "
+        "Talvex Rollbook wurde vom Anwender exklusiv gesperrt und kann nur durch den Anwender selbst, "
+        "oder den Systemadministrator wieder entsperrt werden. Um das Programm wieder zu entsperren, "
         "geben Sie bitte das Kennwort ein."), rahmen);
     text->setObjectName(QStringLiteral("lblText"));
     text->setWordWrap(true);

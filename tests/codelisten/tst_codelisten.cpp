@@ -460,7 +460,7 @@ private slots:
         QFETCH(bool, erlaubt);
 
         oeffnen(Codelistenart::Nummernkreise, QStringLiteral("txtNummerkreise"));
-        QCOMPARE(m_fenster->windowTitle(), QStringLiteral("Nummerkreise"));
+        QCOMPARE(m_fenster->windowTitle(), QStringLiteral("Nummernkreise"));
         for (int i = 0; i < 2; ++i) {
             QVERIFY(qobject_cast<QLineEdit *>(txt(i))->isReadOnly());
             QCOMPARE(txt(i)->focusPolicy(), Qt::NoFocus);

@@ -20,7 +20,7 @@ namespace {
 
 const QString Gespeichert = QStringLiteral("Personalstamm geändert / erfasst!");
 const QString PlzFalsch =
-    QStringLiteral("Die von Ihnen eingegeben Postleitzahl stimmt nicht mit den Einträgen in der Postleitzahlentabelle");
+    QStringLiteral("Die von Ihnen eingegebene Postleitzahl stimmt nicht mit den Einträgen der Postleitzahlentabelle überein.");
 const QString SatzFalsch = QStringLiteral("Der Provisionssatz muss eine Zahl sein, z. B. 7,5.\nBitte korrigieren Sie die Eingabe.");
 
 // The demo organisation 1 has two staff members, Becker (1) and Schäfer (2),

@@ -227,7 +227,7 @@ private slots:
             QVERIFY(dialoge.meldungen.isEmpty());
             QCOMPARE(fenster.result(), int(QDialog::Accepted));
             QVERIFY(!fenster.isVisible());
-            QCOMPARE(rahmen.haupt.windowTitle(), QStringLiteral("Talvex Rollbook 2014  - Anwender: ") + anwender.toUpper());
+            QCOMPARE(rahmen.haupt.windowTitle(), QStringLiteral("Talvex Rollbook 2014 - Anwender: ") + anwender.toUpper());
             QCOMPARE(ModStart::AktuellerAnwender, anwender);
             QCOMPARE(Einstellungen::Lesen(QStringLiteral("User")).toString(), anwender);
             QCOMPARE(Einstellungen::Lesen(QStringLiteral("Kennwort"), QStringLiteral("fehlt")).toString(), QString());
@@ -438,7 +438,7 @@ private slots:
             return;
         }
         QVERIFY(ergebnis.hauptfenster && ergebnis.hauptfenster->isVisible());
-        QCOMPARE(ergebnis.hauptfenster->windowTitle(), QStringLiteral("Talvex Rollbook 2014  - Anwender: ADMINISTRATOR"));
+        QCOMPARE(ergebnis.hauptfenster->windowTitle(), QStringLiteral("Talvex Rollbook 2014 - Anwender: ADMINISTRATOR"));
         QCOMPARE(ModStart::AktuellerAnwender, QStringLiteral("Administrator"));
         QVERIFY(ModStart::AnmeldungOK);
         QCOMPARE(loginZeilen(), 1);

@@ -35,7 +35,7 @@
 namespace {
 
 const QString KeinHilfeprogramm =
-    QStringLiteral("Um das Benutzerhandbuch.pdf zu starten, konnte kein passendendes Programm ermittelt werden.");
+    QStringLiteral("Um das Benutzerhandbuch.pdf zu starten, konnte kein passendes Programm ermittelt werden.");
 
 // Replaces the desktop services for one test and records what was asked of
 // them; restores the system's on destruction.
@@ -872,6 +872,8 @@ private slots:
             texte += l->text() + u'\n';
         QVERIFY(texte.contains(QStringLiteral("Quelle: Deutsche Bundesbank, Bankleitzahlendatei")));
         QVERIFY(texte.contains(QStringLiteral("© OpenStreetMap contributors (ODbL)")));
+        // and the program's version.
+        QVERIFY(texte.contains(QStringLiteral("Version ") + Programmversion));
 
         // The link: underlined under the pointer, opens the web address.
         auto *web = info->findChild<Verweis *>(QStringLiteral("lblWeb"));
