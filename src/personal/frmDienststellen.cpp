@@ -8,6 +8,7 @@
 #include "Funktionsleiste.h"
 #include "Funktionsliste.h"
 #include "Loeschversuch.h"
+#include "Internetadresse.h"
 #include "Logbuch.h"
 #include "Meldungen.h"
 #include "Nachschlagen.h"
@@ -34,9 +35,6 @@ const QString Bearbeiten = QStringLiteral("Bearbeiten");
 const QString Loeschen = QStringLiteral("Löschen");
 const QString ZeigePflichtfelder = QStringLiteral("Zeige Pflichtfelder");
 
-// The web-address box of the newly opened window starts with the scheme;
-// emptying the boxes empties it too, so no office gets a bare "http://".
-const QString InternetVorgabe = QStringLiteral("http://");
 // The table's text columns hold at most this many characters as typed here.
 constexpr int Textlaenge = 255;
 
@@ -101,7 +99,6 @@ frmDienststellen::frmDienststellen(QWidget *eltern) : QWidget(eltern)
     m_txt[0]->setAlignment(Qt::AlignCenter);
     m_txt[0]->setFocusPolicy(Qt::NoFocus);
     m_txt[0]->setMaximumWidth(TwipsZuPixel(1200));
-    m_txt[9]->setText(InternetVorgabe);
 
     m_cmbPLZ = new QComboBox(rahmen);
     m_cmbPLZ->setObjectName(QStringLiteral("cmbPLZ"));
@@ -179,6 +176,8 @@ void frmDienststellen::laden(QWidget *hauptbereich)
     Dialoge().sanduhr(false);
     if (m_datensaetze.hatAktuelle())
         datensatzZeigen();
+    else
+        felderLeeren();   // nothing to show: an empty form with its presets
     StatusTextSetzen(QStringLiteral("Dienststellen geladen..."));
 }
 
@@ -209,6 +208,7 @@ void frmDienststellen::felderLeeren()
 {
     for (QLineEdit *txt : m_txt)
         txt->clear();
+    m_txt[9]->setText(InternetVorgabe);
     m_datensaetze.angezeigtSetzen(false);
 }
 
@@ -254,7 +254,7 @@ DienststellenDaten::Dienststelle werte(QLineEdit *const txt[10], const QComboBox
     d.telefon1 = txt[6]->text();
     d.telefax1 = txt[7]->text();
     d.email = txt[8]->text();
-    d.internet = txt[9]->text();
+    d.internet = InternetAdresse(txt[9]->text());
     return d;
 }
 

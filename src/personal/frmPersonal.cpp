@@ -8,6 +8,7 @@
 #include "Funktionsleiste.h"
 #include "Funktionsliste.h"
 #include "IbanKnopf.h"
+#include "Internetadresse.h"
 #include "Karte.h"
 #include "ListenFueller.h"
 #include "Loeschversuch.h"
@@ -45,12 +46,10 @@ const QString Bearbeiten = QStringLiteral("Bearbeiten");
 const QString Loeschen = QStringLiteral("Löschen");
 const QString ZeigePflichtfelder = QStringLiteral("Zeige Pflichtfelder");
 
-// Presets of an empty form. The country comes back whenever the form is
-// emptied (nearly every person lives in Germany); the web address's scheme
-// only stands in the box of the newly opened window, so an emptied form
-// never stores a bare "http://".
+// Presets of an empty form, back whenever the form is emptied: the country
+// (nearly every person lives in Germany) and the web address's scheme
+// (InternetVorgabe, stored empty when nothing follows it).
 const QString LandVorgabe = QStringLiteral("DE");
-const QString InternetVorgabe = QStringLiteral("http://");
 
 // Lengths the boxes accept: the country code has two letters, a BIC 11
 // characters, an IBAN at most 34, a German account number 10 digits; the
@@ -195,7 +194,6 @@ QWidget *frmPersonal::stammdatenSeite()
     textfeld(13, QStringLiteral("Mobilfunknummer"));
     textfeld(7, QStringLiteral("E-Mail-Adresse"));
     textfeld(8, QStringLiteral("Internetadresse"));
-    m_txt[8]->setText(InternetVorgabe);
 
     m_cmbBlz = new SchluesselListe(seite);
     m_cmbBlz->setObjectName(QStringLiteral("cmbBlz"));
@@ -365,6 +363,7 @@ void frmPersonal::formularLeeren()
         if (txt)
             txt->clear();
     m_txt[4]->setText(LandVorgabe);
+    m_txt[8]->setText(InternetVorgabe);
     m_cmbAnrede->setCurrentIndex(-1);
     m_cmbPLZ->setCurrentIndex(-1);
     m_cmbPLZ->clearEditText();
@@ -473,7 +472,7 @@ void frmPersonal::speichern()
     p.telefax = m_txt[6]->text();
     p.mobil = m_txt[13]->text();
     p.email = m_txt[7]->text();
-    p.internet = m_txt[8]->text();
+    p.internet = InternetAdresse(m_txt[8]->text());
     p.bic = m_txt[9]->text();
     p.blz = m_cmbBlz->currentText();
     p.sperreJN = m_chkSperre->isChecked();

@@ -139,9 +139,12 @@ private slots:
         oeffnen();
         m_b->funktion(funktion);
         if (funktion == QStringLiteral("Hinzufügen")) {
-            // Choosing the function empties the ten boxes, not the address block.
-            for (int i = 0; i < 10; ++i)
+            // Choosing the function empties the ten boxes, not the address
+            // block; the web address's scheme stands ready (a box left at
+            // it is stored empty, see the first row).
+            for (int i = 0; i < 9; ++i)
                 QCOMPARE(m_b->txt(i)->text(), QString());
+            QCOMPARE(m_b->txt(9)->text(), QStringLiteral("http://"));
             QCOMPARE(plz()->currentText(), QStringLiteral("34117"));
             QCOMPARE(ort()->currentText(), QStringLiteral("Kassel"));
         }

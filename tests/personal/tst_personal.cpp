@@ -110,6 +110,8 @@ private slots:
         QCOMPARE(frmPersonal::Aufruf(QStringLiteral("Erstellen"), 2), m_fenster);
         QCOMPARE(m_b->txt(1)->text(), QString());
         QCOMPARE(m_b->txt(4)->text(), QStringLiteral("DE"));
+        // The web address's scheme stands ready in the emptied form.
+        QCOMPARE(m_b->txt(8)->text(), QStringLiteral("http://"));
         QVERIFY(m_b->element(QStringLiteral("cmdNav(2)"))->isHidden());
         QVERIFY(m_b->element<QComboBox>(QStringLiteral("cmbFunktion"))->findText(QStringLiteral("Löschen")) < 0);
     }
