@@ -507,7 +507,7 @@ void frmFirmen::ausfuehren()
     }
 }
 
-// The commission rates must be numbers; a creditor identifier that fails
+// The commission rates must be numbers, not negative; a creditor identifier that fails
 // its check is saved only when the user insists. No means: nothing is saved
 // and the box in question has the focus.
 bool frmFirmen::eingabenPruefen(Firma &firma)
@@ -518,6 +518,13 @@ bool frmFirmen::eingabenPruefen(Firma &firma)
             m_tab->setCurrentIndex(1);
             m_txt[index]->setFocus(Qt::OtherFocusReason);
             Fehlermeldung(Zeilen({QStringLiteral("Der Provisionssatz \"%1\" ist keine Zahl.").arg(m_txt[index]->text()),
+                                  QStringLiteral("Bitte geben Sie den Satz in Prozent ein, zum Beispiel 5,00.")}));
+            return false;
+        }
+        if (*satz < 0) {
+            m_tab->setCurrentIndex(1);
+            m_txt[index]->setFocus(Qt::OtherFocusReason);
+            Fehlermeldung(Zeilen({QStringLiteral("Der Provisionssatz darf nicht negativ sein."),
                                   QStringLiteral("Bitte geben Sie den Satz in Prozent ein, zum Beispiel 5,00.")}));
             return false;
         }

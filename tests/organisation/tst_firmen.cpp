@@ -271,6 +271,8 @@ private slots:
                                               << "Der Provisionssatz \"fünf\" ist keine Zahl." << false;
         QTest::newRow("Provision Vorjahr mit Prozentzeichen") << "txt(16)" << "5 %" << false
                                                              << "Der Provisionssatz \"5 %\" ist keine Zahl." << false;
+        QTest::newRow("Provision negativ") << "txt(15)" << "-1,50" << false
+                                           << "Der Provisionssatz darf nicht negativ sein." << false;
         QTest::newRow("Gläubiger-ID falsch, nicht speichern")
             << "txt(18)" << "DE97ZZZ09999999999" << false << "Die SEPA Gläubiger-ID \"DE97ZZZ09999999999\" ist nicht gültig." << false;
         QTest::newRow("Gläubiger-ID falsch, trotzdem speichern")
