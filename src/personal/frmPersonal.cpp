@@ -494,11 +494,20 @@ void frmPersonal::speichern()
             m_txt[0]->setText(QString::number(id));
         }
     } catch (const DbFehler &e) {
-        if (e.nummer() == Fehlernummer::VerweisFehlt) {
+        // A missing parent is the postal code only when the code typed is
+        // not in the table; otherwise a chosen entry (salutation,
+        // organisation) was removed meanwhile by another workstation.
+        if (e.nummer() == Fehlernummer::VerweisFehlt && !p.plz.isEmpty() && FindeOrt(p.plz).isEmpty()) {
             Fehlermeldung(QStringLiteral("Die von Ihnen eingegebene Postleitzahl stimmt nicht mit den Einträgen "
                                          "der Postleitzahlentabelle überein."));
             m_register->setCurrentIndex(0);
             m_cmbPLZ->setFocus(Qt::OtherFocusReason);
+        } else if (e.nummer() == Fehlernummer::VerweisFehlt) {
+            Fehlermeldung(Zeilen({QStringLiteral("Ein gewählter Eintrag (Anrede oder Gewerkschaft) ist nicht mehr "
+                                                 "vorhanden; es wurde nichts gespeichert."),
+                                  QStringLiteral("Bitte wählen Sie ihn neu aus.")}));
+            m_register->setCurrentIndex(0);
+            m_cmbAnrede->setFocus(Qt::OtherFocusReason);
         } else {
             FehlerProtokollieren(e, QStringLiteral("Fehler beim Speichern des Personalstamms."),
                                  QStringLiteral("frmPersonal.cmdAusfuehren_Click"));

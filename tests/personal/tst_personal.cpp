@@ -215,6 +215,31 @@ private slots:
         QCOMPARE(m_b->txt(15)->text(), z.value(QStringLiteral("Bankname")).toString());
     }
 
+    // A salutation removed by another workstation while the form was filled
+    // is no wrong postal code: the message names what is missing.
+    void geloeschteAnredeIstKeinPlzFehler()
+    {
+        const QString bestand = QStringLiteral("SELECT PersonalID FROM PersonalstammExtern ORDER BY PersonalID");
+        const QList<QVariantMap> vorher = dbZeilen(bestand);
+        {
+            Datenbank db = DatenbankOeffnen();
+            db.ausfuehren(QStringLiteral("INSERT INTO Anreden (AnredeID, Anrede) VALUES (77, 'Testanrede')"));
+        }
+        oeffnen(QStringLiteral("Erstellen"));
+        m_b->funktion(QStringLiteral("Erstellen"));
+        neuePersonEintragen();
+        m_b->setzen(QStringLiteral("cmbAnrede"), QStringLiteral("77"));
+        {
+            Datenbank db = DatenbankOeffnen();
+            db.ausfuehren(QStringLiteral("DELETE FROM Anreden WHERE AnredeID = 77"));
+        }
+        m_b->ausfuehren();
+        QVERIFY2(m_dialoge->letzterText().startsWith(QStringLiteral("Ein gewählter Eintrag (Anrede oder Gewerkschaft) ist nicht mehr vorhanden")),
+                 qPrintable(m_dialoge->letzterText()));
+        QCOMPARE(m_fenster->focusWidget(), m_b->element(QStringLiteral("cmbAnrede")));
+        QCOMPARE(dbZeilen(bestand), vorher);
+    }
+
     // Members keep their staff reference when the person goes; a table that
     // does refer to the person makes the database refuse (3200), and the
     // person stays.
