@@ -27,6 +27,13 @@ void Oeffnen(Datensatzliste &datensaetze)
     datensaetze.oeffnen(QStringLiteral("SELECT * FROM BLZ ORDER BY BLZID"));
 }
 
+qint64 Anzahl()
+{
+    Datenbank db = DatenbankOeffnen();
+    Abfrage a(db, QStringLiteral("SELECT count(*) FROM BLZ"));
+    return a.naechste() ? a.wert(0).toLongLong() : 0;
+}
+
 qint64 Hinzufuegen(const Bank &bank)
 {
     Datenbank db = DatenbankOeffnen();

@@ -16,6 +16,9 @@ struct Bank
 // The whole directory in the order the banks were added (by BLZID).
 void Oeffnen(Datensatzliste &datensaetze);
 
+// How many banks the directory holds.
+qint64 Anzahl();
+
 // Adds a bank with Anwender and DatumAnlage and returns its BLZID.
 // Rows added here survive a later import of a bank-code file.
 qint64 Hinzufuegen(const Bank &bank);

@@ -1,9 +1,12 @@
 #include "frmUpdate.h"
 
+#include "BlzDaten.h"
 #include "BlzDownload.h"
 #include "BlzImport.h"
+#include "Einstellungen.h"
 #include "Fensteraufruf.h"
 #include "Formular.h"
+#include "Logbuch.h"
 #include "Meldungen.h"
 #include "ProgrammOrdner.h"
 
@@ -29,6 +32,37 @@ constexpr int AnzeigeMs = 40;
 
 // A file the download accepts must not be one the import then refuses.
 static_assert(BlzDownloadHoechstgroesse == BlzHoechstgroesse);
+
+const QString AdresseAnfang = QStringLiteral("https://");
+
+// Asks for the address of the bank-code file when none is set and keeps an
+// allowed one in the setting. Empty when the user gives none or one the
+// download refuses (which is then shown).
+QUrl adresseErfragen()
+{
+    bool ok = false;
+    const QString text = Dialoge()
+                             .eingabe(Zeilen({QStringLiteral("Es ist noch keine Adresse für den Download der "
+                                                             "Bankleitzahlen eingetragen."),
+                                              QStringLiteral("Bitte geben Sie die Adresse der Bankleitzahlendatei "
+                                                             "ein (https://...):")}),
+                                      AdresseAnfang, &ok, QStringLiteral("Download"))
+                             .trimmed();
+    if (!ok || text.isEmpty() || text == AdresseAnfang)
+        return {};
+    const QUrl adresse(text, QUrl::StrictMode);
+    QString grund;
+    // An address Qt cannot read has no text left to show, so the typed one
+    // is named; the scheme and host are judged as for every download.
+    if (!adresse.isValid())
+        grund = QStringLiteral("Die Adresse „%1“ ist ungültig.").arg(text);
+    if (!grund.isEmpty() || !BlzAdresseErlaubt(adresse, &grund)) {
+        Fehlermeldung(Zeilen({QStringLiteral("Die Bankleitzahlen konnten nicht heruntergeladen werden!"), grund}));
+        return {};
+    }
+    Einstellungen::Schreiben(BlzDownloadSchluessel, text);
+    return adresse;
+}
 
 } // namespace
 
@@ -62,8 +96,11 @@ frmUpdate::frmUpdate(QWidget *eltern) : QWidget(eltern), m_inet(new BlzDownload(
 
     m_pBar = new QProgressBar(this);
     m_pBar->setObjectName(QStringLiteral("pBar"));
-    m_pBar->setRange(0, BlzErwarteteZeilen);
-    m_pBar->setValue(0);
+    // Before any import the bar shows how many banks the directory holds.
+    const qint64 banken = Protokolliert(qint64(0), QStringLiteral("Fehler beim Zählen der Bankleitzahlen."),
+                                        QStringLiteral("frmUpdate.Form_Load"), [] { return BlzDaten::Anzahl(); });
+    m_pBar->setRange(0, int(qMax<qint64>(BlzErwarteteZeilen, banken)));
+    m_pBar->setValue(int(banken));
     m_pBar->setFormat(QStringLiteral("Datensätze: %v"));
     m_pBar->setAlignment(Qt::AlignCenter);
     m_warten = new QProgressBar(this);
@@ -110,9 +147,15 @@ void frmUpdate::herunterladen()
 {
     if (!JaNeinFrage(QStringLiteral("Aktuelle Bankleitzahlen herunterladen?")))
         return;
+    QUrl adresse = BlzDownloadAdresse();
+    if (adresse.isEmpty()) {
+        adresse = adresseErfragen();
+        if (adresse.isEmpty())
+            return;
+    }
     QString grund;
     const QString ziel = QDir(ProgrammOrdner()).filePath(Dateiname);
-    if (!m_inet->starten(BlzDownloadAdresse(), ziel, &grund)) {
+    if (!m_inet->starten(adresse, ziel, &grund)) {
         Fehlermeldung(Zeilen({QStringLiteral("Die Bankleitzahlen konnten nicht heruntergeladen werden!"), grund}));
         return;
     }
@@ -158,7 +201,7 @@ void frmUpdate::einlesen()
     Dialoge().sanduhr(false);
     if (ergebnis.ok) {
         Hinweis(QStringLiteral("Bankleitzahlen erfolgreich installiert!"));
-        close();
+        FensterSchliessen(this);
     } else {
         Fehlermeldung(Zeilen({QStringLiteral("Bankleitzahlen konnten nicht installiert werden!"), ergebnis.grund}));
     }

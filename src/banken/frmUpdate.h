@@ -9,10 +9,12 @@ class QPushButton;
 class QStackedWidget;
 
 // Updating the bank-code directory: "&Download" fetches the bank-code file
-// from the configured address (setting BLZDownloadAdresse) into BLZ.csv in
-// the program folder; "&Update einlesen" reads a chosen file into the
-// directory with the progress bar pBar. While a download runs, a busy bar
-// stands in the place of the progress bar.
+// from the configured address (setting BLZDownloadAdresse; when none is set,
+// the user is asked for one, which is kept) into BLZ.csv in the program
+// folder; "&Update einlesen" reads a chosen file into the directory with the
+// progress bar pBar, which shows the number of banks held until then. While a
+// download runs, a busy bar stands in the place of the progress bar. A
+// successful import closes the window with its frame.
 class frmUpdate : public QWidget
 {
     Q_OBJECT

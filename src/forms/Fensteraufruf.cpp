@@ -22,3 +22,12 @@ void FensterNachVorn(QWidget *fenster, QMdiArea *hauptbereich)
         fenster->activateWindow();
     }
 }
+
+void FensterSchliessen(QWidget *fenster)
+{
+    // Closing the frame first asks the window to close, then goes itself.
+    if (auto *rahmen = qobject_cast<QMdiSubWindow *>(fenster->parentWidget()))
+        rahmen->close();
+    else
+        fenster->close();
+}

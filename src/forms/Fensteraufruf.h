@@ -13,3 +13,7 @@ void InHauptbereichEinfuegen(QWidget *fenster, QMdiArea *hauptbereich);
 // Shows the window in front: its frame becomes the active one of the inner
 // area, or, without frame, the window itself is raised and activated.
 void FensterNachVorn(QWidget *fenster, QMdiArea *hauptbereich);
+
+// Closes the window together with its frame in the inner area, so no empty
+// frame stays behind; without frame, closes the window itself.
+void FensterSchliessen(QWidget *fenster);

@@ -2,6 +2,7 @@
 // and fetching the file from a web server (a small one inside the test).
 #include "Abfrage.h"
 #include "BlzDownload.h"
+#include "BlzImport.h"
 #include "Datenbank.h"
 #include "Einstellungen.h"
 #include "FormTesthilfe.h"
@@ -11,6 +12,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -102,7 +105,19 @@ class TstFrmUpdate : public QObject
 
     std::unique_ptr<TestUmgebung> m_umgebung;
     std::unique_ptr<SkriptDialoge> m_dialoge;
+    std::unique_ptr<QMdiArea> m_bereich;
     frmUpdate *m_fenster = nullptr;
+
+    // Opens the window afresh inside a main area, as the program does.
+    bool imHauptbereichOeffnen()
+    {
+        if (!fensterSchliessen(m_fenster))
+            return false;
+        m_bereich = std::make_unique<QMdiArea>();
+        m_bereich->show();
+        m_fenster = frmUpdate::Aufruf(m_bereich.get());
+        return aktivieren(m_fenster) && m_bereich->subWindowList().size() == 1;
+    }
 
     QString ziel() const { return QDir(m_umgebung->ordner()).filePath(QStringLiteral("BLZ.csv")); }
     QPushButton *knopf(const QString &name) { return m_fenster->findChild<QPushButton *>(name); }
@@ -144,6 +159,7 @@ private slots:
     void cleanup()
     {
         QVERIFY(fensterSchliessen(frmUpdate::offenesFenster()));
+        m_bereich.reset();
         m_dialoge.reset();
         m_umgebung.reset();
     }
@@ -162,13 +178,15 @@ private slots:
                                      << QStringLiteral("Bankleitzahlen konnten nicht installiert werden!\n"
                                                        "Die Datei ist leer.");
     }
-    // The file chosen in the dialog is read in; success closes the window,
-    // failure keeps it and the former directory.
+    // The file chosen in the dialog is read in; success closes the window
+    // and its frame in the main area, failure keeps both and the former
+    // directory.
     void einlesen()
     {
         QFETCH(QByteArray, datei);
         QFETCH(bool, ok);
         QFETCH(QString, meldung);
+        QVERIFY(imHauptbereichOeffnen());
         const QString pfad = QDir(m_umgebung->ordner()).filePath(QStringLiteral("Neu.csv"));
         QFile f(pfad);
         QVERIFY(f.open(QIODevice::WriteOnly));
@@ -186,10 +204,40 @@ private slots:
             QCOMPARE(banken(), (QStringList{QStringLiteral("10000000|Bundesbank"),
                                             QStringLiteral("70150000|Stadtsparkasse München")}));
             QTRY_VERIFY(!frmUpdate::offenesFenster());
+            QTRY_COMPARE(m_bereich->subWindowList().size(), 0);
         } else {
             QCOMPARE(banken(), vorher);
             QVERIFY(frmUpdate::offenesFenster());
+            QCOMPARE(m_bereich->subWindowList().size(), 1);
+            QCOMPARE(m_bereich->subWindowList().first()->widget(), m_fenster);
         }
+    }
+
+    // Before any import the bar shows how many banks the directory holds.
+    void zeigtBestandBeimOeffnen_data()
+    {
+        QTest::addColumn<int>("anzahl");
+        QTest::newRow("leer") << 0;
+        QTest::newRow("zwei") << 2;
+        QTest::newRow("mehr als eine Bundesbankdatei") << BlzErwarteteZeilen + 7;
+    }
+    void zeigtBestandBeimOeffnen()
+    {
+        QFETCH(int, anzahl);
+        QVERIFY(fensterSchliessen(m_fenster));
+        {
+            Datenbank db = DatenbankOeffnen();
+            db.ausfuehren(QStringLiteral("DELETE FROM BLZ"));
+            db.ausfuehren(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                                         "INSERT INTO BLZ (BLZ, Name) SELECT 10000000 + i, 'Bank ' || i FROM n")
+                              .arg(anzahl));
+            if (anzahl == 0)
+                db.ausfuehren(QStringLiteral("DELETE FROM BLZ"));
+        }
+        m_fenster = frmUpdate::Aufruf();
+        QVERIFY(aktivieren(m_fenster));
+        QCOMPARE(pBar()->value(), anzahl);
+        QCOMPARE(pBar()->text(), QStringLiteral("Datensätze: %1").arg(anzahl));
     }
 
     void einlesenAbgebrochen()
@@ -335,9 +383,6 @@ private slots:
     {
         QTest::addColumn<QString>("adresse");
         QTest::addColumn<QString>("grund");
-        QTest::newRow("keine Adresse") << QString()
-                                       << QStringLiteral("Es ist keine Adresse für den Download eingerichtet "
-                                                         "(Einstellung BLZDownloadAdresse).");
         QTest::newRow("unverschlüsselt")
             << QStringLiteral("http://bank.example.org/wp-content/uploads/BLZ/BLZ.csv")
             << QStringLiteral("Die Bankleitzahlen werden nur über eine verschlüsselte Verbindung (https) geladen; "
@@ -358,6 +403,83 @@ private slots:
                  QStringLiteral("Die Bankleitzahlen konnten nicht heruntergeladen werden!\n") + grund);
         QCOMPARE(sichtbareAnzeige(), pBar());
         QVERIFY(!QFile::exists(ziel()));
+    }
+
+    // Without an address the window asks for one: only one the download
+    // accepts is kept and fetched from; an empty or cancelled answer fetches
+    // nothing and keeps nothing.
+    void adresseErfragen_data()
+    {
+        QTest::addColumn<bool>("antwortet");
+        QTest::addColumn<QString>("eingabe");   // "server" for the test's own server
+        QTest::addColumn<bool>("behalten");
+        QTest::addColumn<QString>("meldung");   // the last message; "" when the input box is the last
+
+        QTest::newRow("abgebrochen") << false << QString() << false << QString();
+        QTest::newRow("leer") << true << QStringLiteral("  ") << false << QString();
+        QTest::newRow("nur der Anfang") << true << QStringLiteral("https://") << false << QString();
+        QTest::newRow("unverschlüsselt")
+            << true << QStringLiteral("http://bank.example.org/BLZ.csv") << false
+            << QStringLiteral("Die Bankleitzahlen konnten nicht heruntergeladen werden!\n"
+                              "Die Bankleitzahlen werden nur über eine verschlüsselte Verbindung (https) geladen; "
+                              "die eingestellte Adresse „http://bank.example.org/BLZ.csv“ ist keine.");
+        QTest::newRow("ungültig") << true << QStringLiteral("https:// bank") << false
+                                  << QStringLiteral("Die Bankleitzahlen konnten nicht heruntergeladen werden!\n"
+                                                    "Die Adresse „https:// bank“ ist ungültig.");
+        // Accepted and kept; the download then runs and fails at the server.
+        QTest::newRow("https") << true << QStringLiteral("https://127.0.0.1:1/BLZ.csv") << true
+                               << QStringLiteral("Die Bankleitzahlen konnten nicht heruntergeladen werden!\n"
+                                                 "Der Server 127.0.0.1 hat die Verbindung abgelehnt.");
+        QTest::newRow("geladen") << true << QStringLiteral("server") << true
+                                 << QStringLiteral("Datei wurde erfolgreich geladen\n"
+                                                   "und in das Verzeichnis: %1 kopiert");
+    }
+    void adresseErfragen()
+    {
+        QFETCH(bool, antwortet);
+        QFETCH(QString, eingabe);
+        QFETCH(bool, behalten);
+        QFETCH(QString, meldung);
+        KleinerServer server;
+        server.antwort = http("200 OK", Datei);
+        if (eingabe == QLatin1String("server"))
+            eingabe = server.adresse();
+        if (meldung.contains(QLatin1String("%1")))
+            meldung = meldung.arg(QDir::toNativeSeparators(m_umgebung->ordner()));
+
+        QSignalSpy beendet(m_fenster, &frmUpdate::downloadBeendet);
+        m_dialoge->antworten.enqueue(true);
+        if (antwortet)
+            m_dialoge->eingaben.enqueue(eingabe);
+        QTest::mouseClick(knopf(QStringLiteral("Command1")), Qt::LeftButton);
+
+        QVERIFY(m_dialoge->meldungen.size() >= 2);
+        QCOMPARE(m_dialoge->meldungen.at(1).symbol, Meldungen::Symbol::Keins);   // the input box
+        QVERIFY2(m_dialoge->meldungen.at(1).text.contains(QStringLiteral("Adresse der Bankleitzahlendatei")),
+                 qPrintable(m_dialoge->meldungen.at(1).text));
+        QVERIFY(!m_dialoge->meldungen.at(1).text.contains(BlzDownloadSchluessel));
+        QCOMPARE(Einstellungen::Lesen(BlzDownloadSchluessel).toString(), behalten ? eingabe : QString());
+        if (behalten) {
+            QVERIFY(beendet.wait(20000));
+        } else {
+            QVERIFY(!m_fenster->laedt());
+            QVERIFY(!server.waitForNewConnection(100));
+        }
+        QCOMPARE(m_dialoge->meldungen.size(), meldung.isEmpty() ? 2 : 3);
+        if (!meldung.isEmpty())
+            QCOMPARE(m_dialoge->letzterText(), meldung);
+        QCOMPARE(QFile::exists(ziel()), eingabe == server.adresse());
+
+        // A kept address is used next time without asking again.
+        if (behalten) {
+            m_dialoge->meldungen.clear();
+            m_dialoge->antworten.enqueue(true);
+            QTest::mouseClick(knopf(QStringLiteral("Command1")), Qt::LeftButton);
+            QVERIFY(m_dialoge->eingaben.isEmpty());
+            QCOMPARE(m_dialoge->meldungen.size(), 1);
+            QVERIFY(m_fenster->laedt());
+            QVERIFY(beendet.wait(20000));
+        }
     }
 
     void downloadNichtGewollt()
