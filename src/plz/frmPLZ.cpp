@@ -165,10 +165,11 @@ void frmPLZ::laden(QWidget *hauptbereich)
 void frmPLZ::modusSetzen(const QString &modus)
 {
     m_modus = modus;
-    // "Ausführen" acts on the mode whatever the list shows; offering the
-    // other mode's function would let a user who chose "Hinzufügen" overwrite
-    // the row on screen while believing to add one.
-    FunktionslisteFuellen(m_cmbFunktion, {BitteWaehlenPLZ, m_modus == Erstellen ? Hinzufuegen : Bearbeiten});
+    // "Erstellen" only adds; "Bearbeiten" changes the row on screen or, with
+    // "Hinzufügen" chosen, adds what the form holds as a new row.
+    FunktionslisteFuellen(m_cmbFunktion, m_modus == Erstellen
+                                             ? QStringList{BitteWaehlenPLZ, Hinzufuegen}
+                                             : QStringList{BitteWaehlenPLZ, Bearbeiten, Hinzufuegen});
     NavigationZeigen(this, true);
 
     Sanduhr sanduhr;
@@ -213,10 +214,18 @@ void frmPLZ::plzGewaehlt(const QString &plz)
 {
     if (m_modus != Bearbeiten || plz.isEmpty() || !m_datensaetze.offen())
         return;
-    // The code is text: "01067" finds its row, "1067" finds nothing, and
-    // then the row on screen stays.
-    if (m_datensaetze.finde(QStringLiteral("plz"), plz))
+    // The code is text: "01067" finds its row, "1067" finds nothing.
+    if (m_datensaetze.finde(QStringLiteral("plz"), plz)) {
         datensatzZeigen();
+        return;
+    }
+    // Nothing found: the town and dialling code of the row shown before do
+    // not belong to the typed code, so they go, and that row counts as no
+    // longer shown ("Bearbeiten" refuses; "Hinzufügen" adds the code).
+    m_txtOrt->clear();
+    m_txtVorwahl->clear();
+    m_datensaetze.angezeigtSetzen(false);
+    StatusTextSetzen(QStringLiteral("Postleitzahl %1 nicht gefunden").arg(plz));
 }
 
 // Keeps the list of codes in step with the table after a save, so a renamed
@@ -235,7 +244,7 @@ void frmPLZ::ausfuehren()
 {
     if (PflichtfelderPruefen({m_cmdPLZ, m_txtOrt}))
         return;
-    const bool neu = m_modus == Erstellen;
+    const bool neu = m_modus == Erstellen || GewaehlteFunktion(m_cmbFunktion) == Hinzufuegen;
     if (!neu && !m_datensaetze.hatAktuelle()) {
         Fehlermeldung(QStringLiteral("Es ist keine Postleitzahl zum Ändern ausgewählt."));
         return;

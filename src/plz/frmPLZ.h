@@ -20,8 +20,10 @@ class QPushButton;
 // The window works in the mode it was opened with: "Bearbeiten" changes the
 // row on screen (the row last found through cmdPLZ or reached with the
 // record buttons; a new code in the box renames that row), "Erstellen" adds a
-// row. "Ausführen" always acts on that mode, so the function list offers
-// only the mode's own function.
+// row. In "Bearbeiten" the function list also offers "Hinzufügen", which adds
+// the form's values as a new row; any other choice changes the row on screen.
+// A code looked up and not found empties town and dialling code and says so
+// in the status bar; the row shown before is then no longer on screen.
 class frmPLZ : public QWidget
 {
     Q_OBJECT

@@ -4,6 +4,7 @@
 #include "Bedienung.h"
 #include "Datenbank.h"
 #include "FormTesthilfe.h"
+#include "Funktionsleiste.h"
 #include "ModStart.h"
 #include "SkriptDialoge.h"
 #include "TestUmgebung.h"
@@ -104,7 +105,9 @@ private slots:
     }
 
     // Codes are text: a leading zero belongs to the code. A code the table
-    // does not hold finds nothing and the row on screen stays.
+    // does not hold finds nothing: the town and dialling code shown before
+    // go, the status bar says so, and the row shown before can no longer be
+    // changed through the form.
     void suchen_data()
     {
         QTest::addColumn<QString>("plz");
@@ -139,16 +142,27 @@ private slots:
             cmdPLZ()->setCurrentIndex(i);
             emit cmdPLZ()->activated(i);
         }
-        if (ort.isEmpty()) {
-            QCOMPARE(txtPLZ(1)->text(), zweite.value("Ort").toString());
-            QCOMPARE(txtPLZ(2)->text(), zweite.value("vorwahl").toString());
-        } else {
-            gezeigt(plz, ort);
-        }
         QVERIFY(m_dialoge->meldungen.isEmpty());
+        if (!ort.isEmpty()) {
+            gezeigt(plz, ort);
+            QVERIFY(!m_dialoge->statusTexte.last().contains(QStringLiteral("nicht gefunden")));
+            return;
+        }
+        gezeigt(plz, QString());
+        QCOMPARE(txtPLZ(2)->text(), QString());
+        QCOMPARE(m_dialoge->statusTexte.last(), QStringLiteral("Postleitzahl %1 nicht gefunden").arg(plz));
+
+        // Filling in a town and running "Bearbeiten" must not turn the row
+        // shown before into the typed code.
+        const QString vorher = tabelle();
+        tippen(txtPLZ(1), QStringLiteral("Irgendwo"));
+        funktion(frmPLZ::Bearbeiten);
+        ausfuehren();
+        QCOMPARE(m_dialoge->letzterText(), MeldungKeinDatensatzAngezeigt);
+        QCOMPARE(tabelle(), vorher);
     }
 
-    // "Bearbeiten" is the only function offered; "Ausführen" changes the row
+    // "Bearbeiten" and "Hinzufügen" are offered; "Ausführen" changes the row
     // found, even with "Bitte wählen" shown, and keeps who created it.
     void bearbeiten()
     {
@@ -161,7 +175,7 @@ private slots:
         QStringList funktionen;
         for (int i = 0; i < cmbFunktion()->count(); ++i)
             funktionen << cmbFunktion()->itemText(i);
-        QCOMPARE(funktionen, QStringList({"Bitte wählen", "Bearbeiten"}));
+        QCOMPARE(funktionen, QStringList({"Bitte wählen", "Bearbeiten", "Hinzufügen"}));
         QCOMPARE(cmbFunktion()->currentText(), QStringLiteral("Bitte wählen"));
 
         plzTippen(QStringLiteral("01468"), true);
@@ -223,6 +237,44 @@ private slots:
                  QStringLiteral("Die Postleitzahl 09999 ist mit dem Ort Neudorf bereits vorhanden."));
         QCOMPARE(tabelle(), vorher);
         gezeigt(QStringLiteral("09999"), QStringLiteral("Neudorf"));
+    }
+
+    // "Hinzufügen" chosen in "Bearbeiten" adds the form's values as a new
+    // row and shows it; the row found before stays as it was.
+    void hinzufuegenBeimBearbeiten_data()
+    {
+        QTest::addColumn<QString>("plz");
+        QTest::addColumn<QString>("ort");
+
+        QTest::addRow("nach erfolgloser Suche") << "09999" << "Neudorf";
+        QTest::addRow("zweiter Ort zu einer gezeigten PLZ") << "01468" << "Moritzburg-Nord";
+    }
+    void hinzufuegenBeimBearbeiten()
+    {
+        QFETCH(QString, plz);
+        QFETCH(QString, ort);
+        QVERIFY(oeffnen(frmPLZ::Bearbeiten));
+        const qint64 anzahl = dbZahl(QStringLiteral("SELECT COUNT(*) FROM PLZ"));
+        const qint64 letzteId = dbZahl(QStringLiteral("SELECT MAX(PLZID) FROM PLZ"));
+        const QList<QVariantMap> vorher = dbZeilen(QStringLiteral("SELECT * FROM PLZ ORDER BY PLZID"));
+
+        plzTippen(plz, true);
+        tippen(txtPLZ(1), ort);
+        tippen(txtPLZ(2), QStringLiteral("035999"));
+        funktion(QStringLiteral("Hinzufügen"));
+        ausfuehren();
+
+        QCOMPARE(m_dialoge->letzterText(), QStringLiteral("Postleitzahl erfolgreich hinzugefügt"));
+        QCOMPARE(dbZahl(QStringLiteral("SELECT COUNT(*) FROM PLZ")), anzahl + 1);
+        QCOMPARE(dbZeilen(QStringLiteral("SELECT * FROM PLZ WHERE PLZID <= :m ORDER BY PLZID"), {{"m", letzteId}}),
+                 vorher);
+        const QVariantMap z = dbZeile(QStringLiteral("SELECT * FROM PLZ WHERE plz = :p AND Ort = :o"),
+                                      {{"p", plz}, {"o", ort}});
+        QCOMPARE(z.value("vorwahl").toString(), QStringLiteral("035999"));
+        QCOMPARE(z.value("Anwender").toString(), TestUmgebung::TestAnwender);
+        QVERIFY(z.value("AenderungsAnwender").isNull());
+        gezeigt(plz, ort);
+        QVERIFY(cmdPLZ()->findText(plz) >= 0);
     }
 
     void pflichtfelder_data()
