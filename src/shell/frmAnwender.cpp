@@ -1,6 +1,7 @@
 #include "frmAnwender.h"
 
 #include "AnwenderDaten.h"
+#include "Fensteraufruf.h"
 #include "Formular.h"
 #include "Meldungen.h"
 #include "ModStart.h"
@@ -275,10 +276,4 @@ void frmAnwender::Loeschen()
     m_loeschen->setEnabled(false);
 }
 
-void frmAnwender::fensterSchliessen()
-{
-    if (auto *kind = qobject_cast<QMdiSubWindow *>(parentWidget()))
-        kind->close();
-    else
-        close();
-}
+void frmAnwender::fensterSchliessen() { FensterSchliessen(this); }

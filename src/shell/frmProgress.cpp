@@ -1,5 +1,6 @@
 #include "frmProgress.h"
 
+#include "Fensteraufruf.h"
 #include "Formular.h"
 
 #include <QCloseEvent>
@@ -66,10 +67,7 @@ void frmProgress::Beschriften(const QString &titel) { setWindowTitle(titel); }
 void frmProgress::Schliessen()
 {
     m_schliessen = true;
-    if (auto *kind = qobject_cast<QMdiSubWindow *>(parentWidget()))
-        kind->close();
-    else
-        close();
+    FensterSchliessen(this);
 }
 
 void frmProgress::closeEvent(QCloseEvent *ereignis)
