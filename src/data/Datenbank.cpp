@@ -263,9 +263,7 @@ const QString &Datenbank::pfad() const { return m_kern->pfad; }
 Datenbank::Motor Datenbank::motor() const { return m_kern->server ? Motor::Server : Motor::Datei; }
 sqlite3 *Datenbank::handle() const { return m_kern->datei; }
 PgVerbindung *Datenbank::server() const { return m_kern->server.get(); }
-void Datenbank::katalogSetzen(const QString &datei) { m_kern->katalog = datei; }
 Datenbank Datenbank::teilen() const { return Datenbank(m_kern); }
-bool Datenbank::umgebungstransaktionOffen() { return g_umgebung != nullptr; }
 int Datenbank::tiefe() const { return m_kern->tiefe; }
 void Datenbank::tiefeSetzen(int tiefe) { m_kern->tiefe = tiefe; }
 bool Datenbank::istProgrammDaten() const { return m_kern->programmDaten; }
@@ -381,19 +379,9 @@ QHash<QString, QString> spaltenSchreibweisen(const QString &datei)
 {
     QHash<QString, QString> namen;
     Datenbank db(datei, Einstellungen::DatenbankKennwort());
-    QStringList tabellen;
-    {
-        Abfrage a(db, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"));
-        while (a.naechste())
-            tabellen << a.text(QStringLiteral("name"));
-    }
-    for (const QString &t : tabellen) {
-        Abfrage a(db, QStringLiteral("PRAGMA table_info(\"%1\")").arg(t));
-        while (a.naechste()) {
-            const QString n = a.text(QStringLiteral("name"));
+    for (const QString &t : db.tabellenNamen())
+        for (const QString &n : db.spaltenNamen(t))
             namen.insert(t.toLower() + QLatin1Char('.') + n.toLower(), n);
-        }
-    }
     return namen;
 }
 } // namespace

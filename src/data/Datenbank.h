@@ -64,14 +64,11 @@ public:
     sqlite3 *handle() const;          // the file's engine; null on the server
     PgVerbindung *server() const;     // null on a file
 
-    // Where the stored-query catalogue lives when the data are on the server:
-    // the workstation's own file, which keeps every MSys table.
-    void katalogSetzen(const QString &datei);
     // Another handle on the same connection (and its open transaction).
     Datenbank teilen() const;
-    // True while a transaction of the program's data set is open on this
-    // thread; operations that must not join it (the error log) check this.
-    static bool umgebungstransaktionOffen();
+    // The engine of the transaction of the program's data set open on this
+    // thread; nullopt when none is. Operations that must not join it (the
+    // error log) check this.
     static std::optional<Motor> umgebungsMotor();
 
     struct Kern;

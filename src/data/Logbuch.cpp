@@ -39,6 +39,21 @@ bool schreiben(const Eintrag &e)
     }
 }
 
+// The message of a lost connection, at most once in ten seconds.
+void VerbindungsverlustMelden()
+{
+    // One box for a burst of failing operations (a window fills several
+    // lists): again only after a pause.
+    constexpr qint64 PauseMs = 10000;
+    static QElapsedTimer zuletzt;
+    if (zuletzt.isValid() && !zuletzt.hasExpired(PauseMs))
+        return;
+    zuletzt.start();
+    Fehlermeldung(Zeilen({QStringLiteral("Die Verbindung zur Datenbank ist unterbrochen."),
+                          QStringLiteral("Der Vorgang wurde nicht ausgeführt; es wurde nichts gespeichert."),
+                          QStringLiteral("Bitte versuchen Sie es erneut, sobald die Verbindung wieder besteht.")}));
+}
+
 } // namespace
 
 bool LogbuchSchreiben(int FehlerNr, const QString &Description, const QString &Beschreibung,
@@ -59,20 +74,6 @@ void LogbuchNachholen() noexcept
     const QList<Eintrag> eintraege = std::exchange(t_zurueckgehalten, {});
     for (const Eintrag &e : eintraege)
         schreiben(e);
-}
-
-void VerbindungsverlustMelden()
-{
-    // One box for a burst of failing operations (a window fills several
-    // lists): again only after a pause.
-    constexpr qint64 PauseMs = 10000;
-    static QElapsedTimer zuletzt;
-    if (zuletzt.isValid() && !zuletzt.hasExpired(PauseMs))
-        return;
-    zuletzt.start();
-    Fehlermeldung(Zeilen({QStringLiteral("Die Verbindung zur Datenbank ist unterbrochen."),
-                          QStringLiteral("Der Vorgang wurde nicht ausgeführt; es wurde nichts gespeichert."),
-                          QStringLiteral("Bitte versuchen Sie es erneut, sobald die Verbindung wieder besteht.")}));
 }
 
 bool FehlerProtokollieren(const std::exception &fehler, const QString &beschreibung, const QString &funktion)

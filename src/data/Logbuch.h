@@ -26,8 +26,6 @@ void LogbuchNachholen() noexcept;
 // take the entry, and an operation that silently did nothing would look
 // like one that worked.
 bool FehlerProtokollieren(const std::exception &fehler, const QString &beschreibung, const QString &funktion);
-// The message of a lost connection, at most once in ten seconds.
-void VerbindungsverlustMelden();
 
 // The error convention of every data operation: run `operation`; on any
 // failure write it to the log under `beschreibung` / `funktion` and return

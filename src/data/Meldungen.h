@@ -51,5 +51,15 @@ inline void Hinweis(const QString &text, const QString &titel = {}) { Dialoge().
 inline bool JaNeinFrage(const QString &text, const QString &titel = {}) { return Dialoge().frage(text, titel); }
 inline void StatusTextSetzen(const QString &text) { Dialoge().statusText(text); }
 
+// The hourglass pointer for the length of a step, also when the step ends
+// early (a return or an exception).
+struct Sanduhr
+{
+    Sanduhr() { Dialoge().sanduhr(true); }
+    ~Sanduhr() { Dialoge().sanduhr(false); }
+    Sanduhr(const Sanduhr &) = delete;
+    Sanduhr &operator=(const Sanduhr &) = delete;
+};
+
 // Joins lines of a message with line breaks.
 inline QString Zeilen(const QStringList &zeilen) { return zeilen.join(QLatin1Char('\n')); }

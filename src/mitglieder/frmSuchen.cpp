@@ -10,17 +10,6 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
-namespace {
-
-// The hourglass while the list is read, also when reading ends early.
-struct Sanduhr
-{
-    Sanduhr() { Dialoge().sanduhr(true); }
-    ~Sanduhr() { Dialoge().sanduhr(false); }
-};
-
-} // namespace
-
 frmSuchen::frmSuchen(QWidget *eltern)
     : QDialog(eltern)
     , m_lvRecord(new QTreeView(this))

@@ -31,13 +31,6 @@ QPointer<frmPLZ> g_fenster;
 const QString BitteWaehlenPLZ = QStringLiteral("Bitte wählen");
 const QString Hinzufuegen = QStringLiteral("Hinzufügen");
 
-// The hourglass for the length of a save, also when it ends early.
-struct Sanduhr
-{
-    Sanduhr() { Dialoge().sanduhr(true); }
-    ~Sanduhr() { Dialoge().sanduhr(false); }
-};
-
 // The text box of the postal-code list. Qt's combo box treats leaving its
 // box with a code of the list as choosing that entry; this window looks a
 // code up only when it is chosen from the list or confirmed with Enter, so

@@ -1,6 +1,7 @@
 #include "VerknuepfungDaten.h"
 
 #include "Abfrage.h"
+#include "AnwenderDaten.h"
 #include "Datenbank.h"
 #include "Kennwort.h"
 #include "Logbuch.h"
@@ -11,13 +12,6 @@
 #include "Verknuepfung.h"
 
 namespace {
-
-// The hourglass for the length of a step, also when it ends early.
-struct Sanduhr
-{
-    Sanduhr() { Dialoge().sanduhr(true); }
-    ~Sanduhr() { Dialoge().sanduhr(false); }
-};
 
 QString wo(const Serverdaten &server)
 {
@@ -168,15 +162,7 @@ std::optional<Serverdaten> GespeicherteVerknuepfung()
 
 bool AngemeldeterIstAdministrator()
 {
-    if (ModStart::AktuellerAnwender.isEmpty())
-        return false;
-    return Protokolliert(false, QStringLiteral("Fehler beim Prüfen der Administratorrechte"),
-                         QStringLiteral("AngemeldeterIstAdministrator"), [] {
-        Datenbank db = DatenbankOeffnen();
-        Abfrage a(db, QStringLiteral("SELECT AdminRechte FROM Anwender WHERE Anwender = :prmAnwender"));
-        a.binde(QStringLiteral("prmAnwender"), ModStart::AktuellerAnwender);
-        return a.naechste() && a.janein(QStringLiteral("AdminRechte"));
-    });
+    return AnwenderAdminRechte(ModStart::AktuellerAnwender).value_or(false);
 }
 
 bool AdministratorPruefen(const QString &anwender, const QString &kennwort)

@@ -32,12 +32,6 @@ QPointer<frmDatenverknuepfung> g_fenster;
 
 const QString NurAdministrator = QStringLiteral("Nur ein Administrator darf die Verknüpfung aufheben.");
 
-struct Sanduhr
-{
-    Sanduhr() { Dialoge().sanduhr(true); }
-    ~Sanduhr() { Dialoge().sanduhr(false); }
-};
-
 QLineEdit *textfeld(QWidget *eltern, const QString &name, const QString &tooltip)
 {
     auto *feld = new QLineEdit(eltern);
