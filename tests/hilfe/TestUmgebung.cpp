@@ -2,13 +2,12 @@
 
 #include "Datenbank.h"
 #include "ModStart.h"
-#include "PgVerbindung.h"
+#include "ServerKopie.h"
 #include "Verknuepfung.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QThread>
 
 namespace {
 // Every process of a server test (the test and the workstations it starts)
@@ -47,48 +46,23 @@ TestUmgebung::TestUmgebung(bool mitDatenbank)
 
 bool TestUmgebung::serverAnlegen()
 {
-    const auto server = testserver();
-    if (!server) {
-        qWarning("ROLLBOOK_MOTOR=server ohne Testserver (ROLLBOOK_TESTSERVER)");
+    m_server = std::make_unique<ServerKopie>();
+    if (!m_server->gueltig())
         return false;
-    }
-    static int nummer = 0;
-    const QString name = QStringLiteral("rbtest_%1_%2").arg(QCoreApplication::applicationPid()).arg(++nummer);
-    // Tests running side by side copy the same template; the server may
-    // refuse a copy while another one starts, so it is tried again.
-    for (int versuch = 0;; ++versuch) {
-        try {
-            Datenbank admin(*server);
-            admin.ausfuehren(QStringLiteral("CREATE DATABASE %1 TEMPLATE rollbook_vorlage").arg(name));
-            break;
-        } catch (const DbFehler &e) {
-            if (versuch == 20) {
-                qWarning("Testdatenbank %s auf dem Server nicht angelegt: %s", qPrintable(name), e.what());
-                return false;
-            }
-            QThread::msleep(250);
-        }
-    }
-    m_serverDatenbank = name;
-    Serverdaten d = *server;
-    d.datenbank = name;
-    Verknuepfung::Speichern(datei(), d);
+    Verknuepfung::Speichern(datei(), m_server->daten());
     return true;
 }
 
 TestUmgebung::~TestUmgebung()
 {
     Verknuepfung::Vergessen();
-    if (!m_serverDatenbank.isEmpty()) {
-        try {
-            Datenbank admin(*testserver());
-            admin.ausfuehren(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(m_serverDatenbank));
-        } catch (const DbFehler &e) {
-            qWarning("Testdatenbank %s nicht entfernt: %s", qPrintable(m_serverDatenbank), e.what());
-        }
-        PgVerbindungenSchliessen();
-    }
+    m_server.reset();
     qunsetenv("ROLLBOOK_PROGRAMMORDNER");
+}
+
+QString TestUmgebung::serverDatenbank() const
+{
+    return m_server ? m_server->daten().datenbank : QString();
 }
 
 bool TestUmgebung::aufServer()

@@ -5,7 +5,10 @@
 
 #include "Serverdaten.h"
 
+#include <memory>
 #include <optional>
+
+class ServerKopie;
 
 // A temporary program folder holding a copy of the freshly built test
 // database (DB/Daten.mdb). While it lives, the program's data layer works on
@@ -30,7 +33,7 @@ public:
     // its own database; nullopt when no server is set up.
     static std::optional<Serverdaten> testserver();
     // The server database of this folder; empty on the file.
-    QString serverDatenbank() const { return m_serverDatenbank; }
+    QString serverDatenbank() const;
 
     QString ordner() const { return m_ordner.path(); }
     QString datei() const;   // <ordner>/DB/Daten.mdb
@@ -40,6 +43,6 @@ private:
     bool serverAnlegen();
 
     QTemporaryDir m_ordner;
-    QString m_serverDatenbank;
+    std::unique_ptr<ServerKopie> m_server;
     bool m_gueltig = false;
 };

@@ -5,14 +5,13 @@
 #include "Einstellungen.h"
 #include "PgVerbindung.h"
 #include "ServerKennwortSpeicher.h"
+#include "ServerKopie.h"
 #include "TestUmgebung.h"
 
-#include <QCoreApplication>
 #include <QDirIterator>
 #include <QFile>
 #include <QHash>
 #include <QTest>
-#include <QThread>
 
 // Helpers of the link tests: a store for server passwords, a copy of the
 // data set on the suite's server, and reads of the workstation's own file.
@@ -42,62 +41,6 @@ public:
         return true;
     }
     void vergessen(const Serverdaten &s) override { eintraege.remove(s.schluesselbundEintrag()); }
-};
-
-// A database of its own on the suite's server, copied from the data set
-// built there ("rollbook_vorlage"), dropped again at the end.
-class ServerKopie
-{
-public:
-    ServerKopie()
-    {
-        const auto server = TestUmgebung::testserver();
-        if (!server)
-            return;
-        static int nummer = 0;
-        const QString name = QStringLiteral("rbwartung_%1_%2").arg(QCoreApplication::applicationPid()).arg(++nummer);
-        // Other tests copy the same template at the same time; the server
-        // refuses a copy while another one runs, so it is tried again.
-        for (int versuch = 0; versuch < 40; ++versuch) {
-            try {
-                Datenbank admin(*server);
-                admin.ausfuehren(QStringLiteral("CREATE DATABASE %1 TEMPLATE rollbook_vorlage").arg(name));
-                m_daten = *server;
-                m_daten.datenbank = name;
-                return;
-            } catch (const DbFehler &) {
-                QThread::msleep(250);
-            }
-        }
-    }
-    ~ServerKopie()
-    {
-        if (m_daten.datenbank.isEmpty())
-            return;
-        PgVerbindungenSchliessen();
-        try {
-            Datenbank admin(*TestUmgebung::testserver());
-            admin.ausfuehren(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(m_daten.datenbank));
-        } catch (const DbFehler &e) {
-            qWarning("Testdatenbank %s nicht entfernt: %s", qPrintable(m_daten.datenbank), e.what());
-        }
-        PgVerbindungenSchliessen();
-    }
-    ServerKopie(const ServerKopie &) = delete;
-    ServerKopie &operator=(const ServerKopie &) = delete;
-
-    bool gueltig() const { return !m_daten.datenbank.isEmpty(); }
-    // The copy with the password of the suite's server.
-    const Serverdaten &daten() const { return m_daten; }
-
-    void ausfuehren(const QString &sql) const
-    {
-        Datenbank db(m_daten);
-        db.ausfuehren(sql);
-    }
-
-private:
-    Serverdaten m_daten;
 };
 
 // Rows of the workstation's own file, also while it is linked.
