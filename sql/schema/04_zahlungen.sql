@@ -106,7 +106,7 @@ CREATE INDEX DTA_Archiv_Firma ON DTA_Archiv (FirmenID, SEPAJN);
 
 -- Work tables of the DTAUS writer: the fields of records A, C and E of one
 -- file, held between preparing and writing it. Column names are the DTAUS
--- field numbers; the writer concatenates them in column order.
+-- field numbers; the writer joins the field columns in record order.
 CREATE TABLE UsysDTAA (
     "1"   TEXT COLLATE DEUTSCH,  -- 4
     "2"   TEXT COLLATE DEUTSCH,  -- 1
@@ -125,6 +125,9 @@ CREATE TABLE UsysDTAA (
 );
 
 CREATE TABLE UsysDTAC (
+    -- Position of the payment in the data source: the file keeps the order
+    -- of the source, on the server too, which has no hidden row order.
+    Satz  INTEGER,
     "1"   TEXT COLLATE DEUTSCH,  -- 4
     "2"   TEXT COLLATE DEUTSCH,  -- 1
     "3"   TEXT COLLATE DEUTSCH,  -- 8

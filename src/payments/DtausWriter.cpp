@@ -1,0 +1,642 @@
+#include "DtausWriter.h"
+
+#include "Abfrage.h"
+#include "Datenbank.h"
+#include "DtaText.h"
+#include "DtausFelder.h"
+#include "Logbuch.h"
+#include "Meldungen.h"
+#include "ModStart.h"
+#include "ProgrammOrdner.h"
+#include "SystemDienste.h"
+#include "Transaktion.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <array>
+#include <cmath>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int Blocklaenge = 128;
+constexpr int TextBreite = 27;
+constexpr int MaxErweiterungen = 13;
+constexpr int MindestSaetze = 2;
+constexpr int PfadNichtGefunden = 76;
+
+const QString Dateiname = QStringLiteral("DTAUS0");
+
+// Columns of the work tables in the order of their records; the parameter of
+// a column is ":p" followed by its name.
+const QStringList ASpalten = {u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s, u"6"_s, u"7"_s,
+                              u"8"_s, u"9"_s, u"10"_s, u"11a"_s, u"11b"_s, u"11c"_s, u"12"_s};
+const QStringList ESpalten = {u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s, u"6"_s, u"7"_s, u"8"_s, u"9"_s};
+// Record C up to field 18; the extension part follows.
+const QStringList CSpaltenKern = {u"1"_s,  u"2"_s,  u"3"_s,   u"4"_s,   u"5"_s,  u"6"_s,   u"7a"_s,
+                                  u"7b"_s, u"8"_s,  u"9"_s,   u"10"_s,  u"11"_s, u"12"_s,  u"13"_s,
+                                  u"14a"_s, u"14b"_s, u"15"_s, u"16"_s, u"17a"_s, u"17b"_s, u"18"_s};
+
+QStringList cErweiterungsSpalten()
+{
+    QStringList spalten;
+    for (int k = 19; k <= 48; ++k)
+        spalten << QString::number(k);
+    return spalten;
+}
+const QStringList CSpaltenErweiterung = cErweiterungsSpalten();
+
+// Where extension k (1-based) goes: type and text column, and the filler
+// field written before it (before the 3rd, 7th and 11th).
+struct Platz
+{
+    const char *typ;
+    const char *text;
+    const char *fueller;
+    int fuellerBreite;
+};
+constexpr std::array<Platz, MaxErweiterungen> Plaetze = {{
+    {"19", "20", nullptr, 0}, {"21", "22", nullptr, 0}, {"24", "25", "23", 11}, {"26", "27", nullptr, 0},
+    {"28", "29", nullptr, 0}, {"30", "31", nullptr, 0}, {"33", "34", "32", 12}, {"35", "36", nullptr, 0},
+    {"37", "38", nullptr, 0}, {"39", "40", nullptr, 0}, {"42", "43", "41", 12}, {"44", "45", nullptr, 0},
+    {"46", "47", nullptr, 0},
+}};
+constexpr int SchlussBreite = 41;   // C48
+
+// Column names of the data source as its contract names them, for the
+// error table (the server would spell the query's own names in small letters).
+const QString SpalteName = QStringLiteral("Empfaenger");
+const QString SpalteKonto = QStringLiteral("Konto");
+const QString SpalteBlz = QStringLiteral("BLZ");
+const QString SpalteBetrag = QStringLiteral("Betrag");
+
+QString leer(int n) { return QString(n, QLatin1Char(' ')); }
+QString nullen(int n) { return QString(n, QLatin1Char('0')); }
+
+QString quoteListe(const QStringList &spalten)
+{
+    QStringList q;
+    for (const QString &s : spalten)
+        q << u'"' + s + u'"';
+    return q.join(u", ");
+}
+
+QString parameterListe(const QStringList &spalten)
+{
+    QStringList p;
+    for (const QString &s : spalten)
+        p << u":p"_s + s;
+    return p.join(u", ");
+}
+
+// A work-table row: column -> value; columns not set are written as NULL.
+using Satz = QHash<QString, QString>;
+
+// `nummer` fills the position column of the C rows.
+void satzEinfuegen(Abfrage &einfuegen, const QStringList &spalten, const Satz &satz, const QVariant &nummer = {})
+{
+    for (const QString &s : spalten) {
+        const auto it = satz.constFind(s);
+        einfuegen.binde(u"p"_s + s, it == satz.cend() ? QVariant() : QVariant(*it));
+    }
+    if (nummer.isValid())
+        einfuegen.binde(u"pSatz"_s, nummer);
+    einfuegen.ausfuehren();
+}
+
+void arbeitstabellenLeeren(Datenbank &db)
+{
+    db.ausfuehren(QStringLiteral("DELETE FROM UsysDTAA"));
+    db.ausfuehren(QStringLiteral("DELETE FROM UsysDTAC"));
+    db.ausfuehren(QStringLiteral("DELETE FROM UsysDTAE"));
+}
+
+QString fehlertext(int code)
+{
+    switch (code) {
+    case asoDTAClass::FehlerDatenquelle: return QStringLiteral("Prüfen Sie die Angaben zur Datenquelle !");
+    case asoDTAClass::FehlerNameAbsender: return QStringLiteral("Prüfen Sie den Name des Disk-Absenders !");
+    case asoDTAClass::FehlerKontoAbsender: return QStringLiteral("Prüfen Sie die Kontonummer des Disk-Absenders !");
+    case asoDTAClass::FehlerBlzAbsender: return QStringLiteral("Prüfen Sie die Bankleitzahl des Disk-Absenders !");
+    case asoDTAClass::FehlerDiskDatum: return QStringLiteral("Prüfen Sie das Disketten-Erstelldatum !");
+    case asoDTAClass::FehlerAusfDatum: return QStringLiteral("Prüfen Sie das DTA-Ausführungsdatum !");
+    case asoDTAClass::FehlerBankNameAbsender: return QStringLiteral("Prüfen Sie den Banknamen des Absender !");
+    default: return {};
+    }
+}
+
+bool istLeer(const QVariant &wert) { return wert.isNull() || wert.toString().trimmed().isEmpty(); }
+
+// Writes the purpose lines from position 5 of a payment row into the
+// extension slots of its record C, up to the first missing or empty one;
+// returns how many were written. A fourteenth line only fills C48 with blanks.
+int erweiterungenEintragen(Satz &c, const QVariantList &zeile)
+{
+    int erweiterungen = 0;
+    for (qsizetype k = 5; k < zeile.size(); ++k) {
+        if (istLeer(zeile.at(k)))
+            break;
+        if (erweiterungen == MaxErweiterungen) {
+            c.insert(u"48"_s, leer(SchlussBreite));
+            break;
+        }
+        const Platz &p = Plaetze[size_t(erweiterungen)];
+        if (p.fueller)
+            c.insert(QString::fromLatin1(p.fueller), leer(p.fuellerBreite));
+        c.insert(QString::fromLatin1(p.typ), u"02"_s);
+        c.insert(QString::fromLatin1(p.text), DTAText(zeile.at(k), 0));
+        ++erweiterungen;
+    }
+    return erweiterungen;
+}
+
+// The amount of a payment row as the data source gives it, read as the data
+// layer reads an amount column (integer or floating count of ten-thousandths,
+// or a text); nullopt when it is no amount.
+std::optional<Betrag> betragAus(const QVariant &wert)
+{
+    if (wert.isNull())
+        return Betrag();
+    switch (wert.metaType().id()) {
+    case QMetaType::LongLong:
+    case QMetaType::Int: return Betrag::ausRoh(wert.toLongLong());
+    case QMetaType::Double: return Betrag::ausRoh(std::llround(wert.toDouble()));
+    default: return Betrag::ausText(wert.toString());
+    }
+}
+
+void unerwarteterFehler(const std::exception &e, const QString &trenner, const QString &beschreibung,
+                        const QString &funktion)
+{
+    int nummer = Fehlernummer::AllgemeinerFehler;
+    QString text = QString::fromUtf8(e.what());
+    if (const auto *db = dynamic_cast<const DbFehler *>(&e)) {
+        nummer = db->nummer();
+        text = db->text();
+    }
+    FehlerProtokollieren(e, beschreibung, funktion);
+    Hinweis(text + trenner + QString::number(nummer), ProgrammName());
+}
+
+// Blocks a record C with this many extension parts occupies.
+int cBloecke(int erweiterungen) { return erweiterungen <= 2 ? 2 : erweiterungen <= 6 ? 3 : erweiterungen <= 10 ? 4 : 5; }
+
+// Appends `text` cut into `bloecke` blocks of 128 characters, blank-padded.
+void bloeckeAnhaengen(QByteArray &inhalt, const QString &text, int bloecke)
+{
+    for (int k = 0; k < bloecke; ++k)
+        inhalt += DTAAnsi(text.mid(qsizetype(k) * Blocklaenge, Blocklaenge)
+                              .leftJustified(Blocklaenge, QLatin1Char(' '), true));
+}
+
+QString verketten(const Abfrage &a, const QStringList &spalten)
+{
+    QString text;
+    for (const QString &s : spalten)
+        text += a.text(s);
+    return text;
+}
+
+// Writes `inhalt` to `datei` under its temporary name.
+void schreibenOderFehler(QSaveFile &datei, const QByteArray &inhalt)
+{
+    if (!datei.open(QIODevice::WriteOnly))
+        throw DbFehler(Fehlernummer::NichtBeschreibbar,
+                       QStringLiteral("Die Datei %1 kann nicht geschrieben werden: %2")
+                           .arg(QDir::toNativeSeparators(datei.fileName()), datei.errorString()));
+    if (datei.write(inhalt) != inhalt.size() || !datei.flush())
+        throw DbFehler(Fehlernummer::DatentraegerVoll,
+                       QStringLiteral("Die Datei %1 kann nicht vollständig geschrieben werden: %2")
+                           .arg(QDir::toNativeSeparators(datei.fileName()), datei.errorString()));
+}
+
+void festschreiben(QSaveFile &datei)
+{
+    if (!datei.commit())
+        throw DbFehler(Fehlernummer::NichtBeschreibbar,
+                       QStringLiteral("Die Datei %1 kann nicht gespeichert werden: %2")
+                           .arg(QDir::toNativeSeparators(datei.fileName()), datei.errorString()));
+}
+
+} // namespace
+
+asoDTAClass::asoDTAClass(const QDate &heute)
+    : m_heute(heute),
+      m_datenquelle(QStringLiteral("qryBasisLS")),
+      m_nameAbsender(leer(TextBreite)),
+      m_kontoAbsender(nullen(10)),
+      m_blzAbsender(nullen(8)),
+      m_referenzAbsender(nullen(10)),
+      m_diskDatum(heute),
+      m_diskDatumText(DTADateidatum(heute)),
+      m_ausfDatum(leer(8)),
+      m_textschluessel(QStringLiteral("05"))
+{
+}
+
+void asoDTAClass::ablehnen(Fehlercode code)
+{
+    m_gueltig = false;
+    m_fehlercode = code;
+}
+
+void asoDTAClass::setDatenquelle(const QVariant &wert)
+{
+    if (istLeer(wert))
+        return ablehnen(FehlerDatenquelle);
+    m_datenquelle = wert.toString();
+}
+
+void asoDTAClass::setNameAbsender(const QVariant &wert)
+{
+    if (istLeer(wert))
+        return ablehnen(FehlerNameAbsender);
+    m_nameAbsender = DTAText(wert, 0);
+}
+
+void asoDTAClass::setKontoAbsender(const QVariant &wert)
+{
+    const auto konto = DTAZiffern(wert, 10);
+    if (!konto || *konto == 0)
+        return ablehnen(FehlerKontoAbsender);
+    m_kontoAbsender = DTAZahlAufbereiten(*konto, 10);
+}
+
+void asoDTAClass::setBlzAbsender(const QVariant &wert)
+{
+    const auto blz = DTAZiffern(wert, 8);
+    if (!blz || wert.toString().size() != 8)
+        return ablehnen(FehlerBlzAbsender);
+    m_blzAbsender = wert.toString();
+}
+
+void asoDTAClass::setDiskDatum(const QVariant &wert)
+{
+    const QDate datum = wert.toDate();
+    if (wert.isNull() || !datum.isValid())
+        return ablehnen(FehlerDiskDatum);
+    if (datum < m_heute) {
+        ablehnen(FehlerDiskDatum);
+        Hinweis(QStringLiteral("Problem: Erstelldatum liegt vor dem aktuellen Datum !"));
+        return;
+    }
+    m_diskDatum = datum;
+    m_diskDatumText = DTADateidatum(datum);
+}
+
+void asoDTAClass::setAusfDatum(const QVariant &wert)
+{
+    m_ausfDatum = leer(8);
+    if (wert.isNull())
+        return;
+    const QDate datum = wert.toDate();
+    if (!datum.isValid() || datum < m_diskDatum || datum < m_heute || datum > m_diskDatum.addDays(15))
+        return ablehnen(FehlerAusfDatum);
+    m_ausfDatum = DTAAusfuehrungsdatum(datum);
+}
+
+void asoDTAClass::setBankNameAbsender(const QVariant &wert)
+{
+    if (wert.isNull())
+        ablehnen(FehlerBankNameAbsender);
+}
+
+void asoDTAClass::setReferenzAbsender(const QVariant &wert)
+{
+    const auto referenz = DTAZiffern(wert.isNull() ? wert : QVariant(wert.toString().trimmed()), 10);
+    m_referenzAbsender = referenz ? DTAZahlAufbereiten(*referenz, 10) : nullen(10);
+}
+
+void asoDTAClass::setDiskKennz(const QVariant &wert)
+{
+    const QString kennz = wert.toString().trimmed().left(2).toUpper();
+    if (kennz == QLatin1String("L") || kennz == QLatin1String("A"))
+        m_textschluessel = QStringLiteral("05");
+    else if (kennz == QLatin1String("U"))
+        m_textschluessel = QStringLiteral("51");
+}
+
+bool asoDTAClass::CreateDtaDTAUS(Datenbank &db, qint16 Jahr, qint16 Monat, const QString &Art, qint32 DTAIndex)
+{
+    try {
+        Transaktion t(db);
+        arbeitstabellenLeeren(db);
+        if (!m_gueltig) {
+            t.commit();
+            Hinweis(Zeilen({QStringLiteral("Fehler bei Initialisierung des DTA-Moduls"), QString(),
+                            fehlertext(m_fehlercode)}));
+            return false;
+        }
+
+        // The rows are read completely first, as a snapshot of the source.
+        QList<QVariantList> zeilen;
+        {
+            Abfrage quelle = DTAIndex == 0 ? Abfrage::gespeichert(db, QStringLiteral("qryBasisLS"))
+                                           : Abfrage::gespeichert(db, QStringLiteral("qryprmDisketteErneutErstellen"));
+            if (DTAIndex == 0) {
+                quelle.binde(QStringLiteral("prmJahr"), Jahr)
+                    .binde(QStringLiteral("prmMonat"), Monat)
+                    .binde(QStringLiteral("prmStatusVon"), 10)
+                    .binde(QStringLiteral("prmStatusBis"), 149)
+                    .binde(QStringLiteral("prmArt"), Art);
+            } else {
+                quelle.binde(QStringLiteral("prmDTAIndex"), DTAIndex);
+            }
+            const int spalten = int(quelle.spalten().size());
+            while (quelle.naechste()) {
+                QVariantList werte;
+                for (int k = 0; k < spalten; ++k)
+                    werte << quelle.wert(k);
+                zeilen << werte;
+            }
+        }
+        if (zeilen.isEmpty()) {
+            t.commit();
+            Hinweis(Zeilen({QStringLiteral("Datenquelle enthält keine Daten !"),
+                            QStringLiteral("DTA-Erstellung wird abgebrochen !")}),
+                    ProgrammName());
+            return false;
+        }
+
+        const Satz a = {
+            {u"1"_s, u"0128"_s},        {u"2"_s, u"A"_s},
+            {u"3"_s, lastschrift() ? u"LK"_s : u"GK"_s},
+            {u"4"_s, m_blzAbsender},     {u"5"_s, nullen(8)},
+            {u"6"_s, m_nameAbsender},    {u"7"_s, m_diskDatumText},
+            {u"8"_s, leer(4)},           {u"9"_s, m_kontoAbsender},
+            {u"10"_s, m_referenzAbsender}, {u"11a"_s, leer(15)},
+            {u"11b"_s, m_ausfDatum},     {u"11c"_s, leer(24)},
+            {u"12"_s, u"1"_s},
+        };
+
+        struct Fehler
+        {
+            int satz;
+            QVariant name;
+            QString feld;
+            QString text;
+        };
+        QList<Fehler> fehler;
+        QList<std::pair<int, Satz>> cSaetze;
+        qint64 summeKonto = 0, summeBlz = 0, summeCent = 0;
+        int i = 0, j = 0;
+        for (int n = 1; n <= zeilen.size(); ++n) {
+            const QVariantList &z = zeilen.at(n - 1);
+            const auto wertAn = [&](int k) { return k < z.size() ? z.at(k) : QVariant(); };
+            const QVariant name = wertAn(0);
+            const auto konto = DTAZiffern(wertAn(1), 10);
+            const auto blz = DTAZiffern(wertAn(2), 8);
+            const bool blzGut = blz && wertAn(2).toString().size() == 8;
+            const auto betrag = betragAus(wertAn(3));
+            const qint64 cent = betrag ? DTACent(*betrag) : 0;
+            // An amount the 11 digits of the field cannot hold is no amount.
+            const bool betragGut = cent > 0 && cent <= 99'999'999'999LL;
+
+            if (istLeer(name) || !konto || *konto == 0 || !blzGut || !betragGut) {
+                if (istLeer(name))
+                    fehler << Fehler{n, name, SpalteName, QStringLiteral("Feld ist leer")};
+                if (!konto || *konto == 0)
+                    fehler << Fehler{n, name, SpalteKonto, QStringLiteral("Feld ist leer oder Null")};
+                if (!blzGut)
+                    fehler << Fehler{n, name, SpalteBlz, QStringLiteral("ungültige Länge der Blz")};
+                if (!betragGut)
+                    fehler << Fehler{n, name, SpalteBetrag, QStringLiteral("Feld ist 0 oder < Null")};
+                ++j;
+                continue;
+            }
+
+            Satz c = {
+                {u"2"_s, u"C"_s},          {u"3"_s, m_blzAbsender},
+                {u"4"_s, DTAZahlAufbereiten(*blz, 8)},
+                {u"5"_s, DTAZahlAufbereiten(*konto, 10)},
+                {u"6"_s, nullen(13)},       {u"7a"_s, m_textschluessel},
+                {u"7b"_s, u"000"_s},       {u"8"_s, leer(1)},
+                {u"9"_s, nullen(11)},       {u"10"_s, m_blzAbsender},
+                {u"11"_s, m_kontoAbsender}, {u"12"_s, DTAZahlAufbereiten(cent, 11)},
+                {u"13"_s, leer(3)},         {u"14a"_s, DTAText(name, 0)},
+                {u"14b"_s, leer(8)},        {u"15"_s, m_nameAbsender},
+                {u"16"_s, DTAText(wertAn(4), 0)},
+                {u"17a"_s, u"1"_s},        {u"17b"_s, leer(2)},
+            };
+            const int erweiterungen = erweiterungenEintragen(c, z);
+            c.insert(u"1"_s, DTAZahlAufbereiten(187 + 29 * erweiterungen, 4));
+            c.insert(u"18"_s, DTAZahlAufbereiten(erweiterungen, 2));
+            cSaetze.append({n, c});
+            summeBlz += *blz;
+            summeKonto += *konto;
+            summeCent += cent;
+            ++i;
+        }
+
+        const Satz e = {
+            {u"1"_s, u"0128"_s},
+            {u"2"_s, u"E"_s},
+            {u"3"_s, leer(5)},
+            {u"4"_s, DTAZahlAufbereiten(i, 7)},
+            {u"5"_s, nullen(13)},
+            {u"6"_s, DTAZahlAufbereiten(summeKonto, 17)},
+            {u"7"_s, DTAZahlAufbereiten(summeBlz, 17)},
+            {u"8"_s, DTAZahlAufbereiten(summeCent, 13)},
+            {u"9"_s, leer(51)},
+        };
+
+        if (j == 0 && i < MindestSaetze)
+            fehler << Fehler{0, QStringLiteral("DTA-Modul"), QStringLiteral("Zahl Sätze C"),
+                             QStringLiteral("Satzzahl kleiner 2-Abbruch !")};
+        Abfrage fehlerZeile(db, QStringLiteral("INSERT INTO DTA_Fehlertabelle (Satz, AName, Feld, FehlerBez) "
+                                               "VALUES (:prmSatz, :prmAName, :prmFeld, :prmFehlerBez)"));
+        for (const Fehler &f : std::as_const(fehler)) {
+            fehlerZeile.binde(QStringLiteral("prmSatz"), f.satz)
+                .binde(QStringLiteral("prmAName"), f.name.isNull() ? QVariant() : QVariant(f.name.toString()))
+                .binde(QStringLiteral("prmFeld"), f.feld)
+                .binde(QStringLiteral("prmFehlerBez"), f.text);
+            fehlerZeile.ausfuehren();
+        }
+
+        const bool ja = j == 0 && i >= MindestSaetze;
+        if (ja) {
+            Abfrage einA(db, u"INSERT INTO UsysDTAA ("_s + quoteListe(ASpalten) + u") VALUES ("_s
+                                 + parameterListe(ASpalten) + u')');
+            satzEinfuegen(einA, ASpalten, a);
+            const QStringList cSpalten = CSpaltenKern + CSpaltenErweiterung;
+            Abfrage einC(db, u"INSERT INTO UsysDTAC (Satz, "_s + quoteListe(cSpalten) + u") VALUES (:pSatz, "_s
+                                 + parameterListe(cSpalten) + u')');
+            for (const auto &[n, c] : std::as_const(cSaetze))
+                satzEinfuegen(einC, cSpalten, c, n);
+            Abfrage einE(db, u"INSERT INTO UsysDTAE ("_s + quoteListe(ESpalten) + u") VALUES ("_s
+                                 + parameterListe(ESpalten) + u')');
+            satzEinfuegen(einE, ESpalten, e);
+        }
+        t.commit();
+
+        const QString erste = QString::number(i) + u" Datensätze wurden für "_s
+                              + (lastschrift() ? u"Lastschrifteinzug"_s : u"Überweisung"_s) + u" vorbereitet,"_s;
+        if (j > 0) {
+            Hinweis(Zeilen({erste,
+                            u"es sind Fehler in "_s + QString::number(j) + u" Datensätzen aufgetreten."_s,
+                            QStringLiteral("Fehler wurden in Tabelle DTA Fehlertabelle geschrieben."), QString(),
+                            QStringLiteral("Bitte wiederholen Sie die DTA-Erstellung,"),
+                            QStringLiteral("nachdem die Fehler beseitigt wurden!")}),
+                    ProgrammName());
+        } else if (ja) {
+            Hinweis(Zeilen({erste, QStringLiteral("es wurden keine Fehler festgestellt.")}), ProgrammName());
+        } else {
+            Hinweis(Zeilen({erste, QStringLiteral("die Konventionen für DTA-Dateien erfordern mindestens"),
+                            QStringLiteral("zwei Datensätze pro Datei DTAUS1!"), QString(),
+                            QStringLiteral("DTA-Erstellung wird beendet")}),
+                    ProgrammName());
+        }
+        return ja;
+    } catch (const std::exception &e) {
+        unerwarteterFehler(e, QStringLiteral(": #"), QStringLiteral("Fehler beim Vorbereiten der DTAUS-Datei."),
+                           QStringLiteral("CreateDtaDTAUS"));
+        return false;
+    }
+}
+
+qint64 asoDTAClass::WriteDtaDisk(Datenbank &db, const QString &Dateidatum, qint32 DTAIndex, qint32 FirmenID,
+                                 const QString &Art, const QString &Kontoinhaber, const QString &BLZ,
+                                 const QString &Bankname, const QString &Konto, bool Erneut,
+                                 qint32 FirmenIDExtern, const QString &Ziel)
+{
+    Q_UNUSED(Dateidatum)
+    try {
+        Abfrage aZeile(db, u"SELECT "_s + quoteListe(ASpalten) + u" FROM UsysDTAA"_s);
+        if (!aZeile.naechste()) {
+            Hinweis(QStringLiteral("Bitte führen Sie vor Dateierstellung einen Lastschriftlauf durch !"),
+                    ProgrammName());
+            return 0;
+        }
+        std::optional<Sanduhr> sanduhr;
+        sanduhr.emplace();
+        if (Ziel.trimmed().isEmpty() || !QFileInfo(Ziel).isDir())
+            throw DbFehler(PfadNichtGefunden,
+                           QStringLiteral("Pfad nicht gefunden: %1").arg(QDir::toNativeSeparators(Ziel)));
+        const QString pfad = QDir(Ziel).filePath(Dateiname);
+        const QDir programm(ProgrammOrdner());
+        if (!programm.mkpath(QStringLiteral("Fibu")))
+            throw DbFehler(PfadNichtGefunden, QStringLiteral("Pfad nicht gefunden: %1")
+                                                  .arg(QDir::toNativeSeparators(programm.filePath(u"Fibu"_s))));
+        const QString archivPfad = programm.filePath(u"Fibu/"_s + Art + u"_DTAUS"_s);
+
+        QByteArray inhalt;
+        int bloecke = 0;
+        bloeckeAnhaengen(inhalt, verketten(aZeile, ASpalten).left(Blocklaenge), 1);
+        ++bloecke;
+        const bool alsLastschrift = aZeile.text(u"3"_s) == QLatin1String("LK");
+        const QString dateidatum = aZeile.text(u"7"_s);
+        const QString ausfuehrung = aZeile.text(u"11b"_s);
+
+        Abfrage cZeilen(db, u"SELECT "_s + quoteListe(CSpaltenKern + CSpaltenErweiterung)
+                                + u" FROM UsysDTAC ORDER BY Satz"_s);
+        while (cZeilen.naechste()) {
+            const int erweiterungen = cZeilen.text(u"18"_s).toInt();
+            QString text = verketten(cZeilen, CSpaltenKern);
+            if (erweiterungen > 0)
+                text += verketten(cZeilen, CSpaltenErweiterung);
+            const int n = cBloecke(erweiterungen);
+            bloeckeAnhaengen(inhalt, text, n);
+            bloecke += n;
+        }
+
+        Abfrage eZeile(db, u"SELECT "_s + quoteListe(ESpalten) + u" FROM UsysDTAE"_s);
+        if (!eZeile.naechste())
+            throw DbFehler(Fehlernummer::KeinAktuellerDatensatz,
+                           QStringLiteral("Kein aktueller Datensatz: der Satz E fehlt in UsysDTAE."));
+        bloeckeAnhaengen(inhalt, verketten(eZeile, ESpalten), 1);
+        ++bloecke;
+        const QString anzahl = eZeile.text(u"4"_s);
+        const QString summeKonten = eZeile.text(u"6"_s);
+        const QString summeBlz = eZeile.text(u"7"_s);
+        const QString summeBetraege = eZeile.text(u"8"_s);
+
+        // Both files take their names only at the end; until then a failure
+        // leaves whatever stood under those names before.
+        QSaveFile datei(pfad);
+        QSaveFile archiv(archivPfad);
+        schreibenOderFehler(datei, inhalt);
+        schreibenOderFehler(archiv, inhalt);
+        const qint64 groesse = datei.size();
+        if (groesse != qint64(bloecke) * Blocklaenge || archiv.size() != groesse) {
+            datei.cancelWriting();
+            archiv.cancelWriting();
+            sanduhr.reset();
+            Hinweis(Zeilen({QStringLiteral("Datensatzlänge ist falsch, informieren Sie Ihren Systembetreuer!"),
+                            QStringLiteral("Der Vorgang wird Rückgängig gemacht!")}));
+            return 0;
+        }
+
+        Transaktion t(db);
+        const QString archivArt = alsLastschrift ? u"L"_s : u"G"_s;
+        const qint64 cent = DTAZiffern(summeBetraege, 13).value_or(0);
+        if (Erneut) {
+            Abfrage neu(db, QStringLiteral(
+                                "UPDATE DTA_Archiv SET Art = :prmArt, DiskDatum = :prmDiskDatum, "
+                                "Ausfuehrungsdatum = :prmAusfuehrungsdatum, AnzahlDatensaetze = :prmAnzahl, "
+                                "SummeBetraege = :prmSummeBetraege, SummeKontonummern = :prmSummeKontonummern, "
+                                "SummeBLZ = :prmSummeBLZ WHERE DTAIndex = :prmDTAIndex"));
+            neu.binde(u"prmArt"_s, archivArt)
+                .binde(u"prmDiskDatum"_s, dateidatum)
+                .binde(u"prmAusfuehrungsdatum"_s, ausfuehrung)
+                .binde(u"prmAnzahl"_s, anzahl.toLongLong())
+                .binde(u"prmSummeBetraege"_s, summeBetraege)
+                .binde(u"prmSummeKontonummern"_s, summeKonten)
+                .binde(u"prmSummeBLZ"_s, summeBlz)
+                .binde(u"prmDTAIndex"_s, DTAIndex);
+            neu.ausfuehren();
+        } else {
+            Abfrage neu(db, QStringLiteral(
+                                "INSERT INTO DTA_Archiv (FirmenID, FirmenIDExtern, DTAIndex, Art, DiskDatum, "
+                                "Ausfuehrungsdatum, DateiName, AnzahlDatensaetze, SummeBetraege, SummeKontonummern, "
+                                "SummeBLZ, Waehrung, DatumAnlage, Anwender, Kontoinhaber, Bankname, Konto, BLZ, "
+                                "Kontrollsumme) VALUES (:prmFirmenID, :prmFirmenIDExtern, :prmDTAIndex, :prmArt, "
+                                ":prmDiskDatum, :prmAusfuehrungsdatum, :prmDateiName, :prmAnzahl, :prmSummeBetraege, "
+                                ":prmSummeKontonummern, :prmSummeBLZ, :prmWaehrung, :prmDatumAnlage, :prmAnwender, "
+                                ":prmKontoinhaber, :prmBankname, :prmKonto, :prmBLZ, :prmKontrollsumme)"));
+            neu.binde(u"prmFirmenID"_s, FirmenID)
+                .binde(u"prmFirmenIDExtern"_s, FirmenIDExtern)
+                .binde(u"prmDTAIndex"_s, DTAIndex)
+                .binde(u"prmArt"_s, archivArt)
+                .binde(u"prmDiskDatum"_s, dateidatum)
+                .binde(u"prmAusfuehrungsdatum"_s, ausfuehrung)
+                .binde(u"prmDateiName"_s, Dateiname)
+                .binde(u"prmAnzahl"_s, anzahl.toLongLong())
+                .binde(u"prmSummeBetraege"_s, summeBetraege)
+                .binde(u"prmSummeKontonummern"_s, summeKonten)
+                .binde(u"prmSummeBLZ"_s, summeBlz)
+                .binde(u"prmWaehrung"_s, u"EUR"_s)
+                .binde(u"prmDatumAnlage"_s, m_heute)
+                .binde(u"prmAnwender"_s, ModStart::AktuellerAnwender)
+                .binde(u"prmKontoinhaber"_s, Kontoinhaber)
+                .binde(u"prmBankname"_s, Bankname)
+                .binde(u"prmKonto"_s, Konto)
+                .binde(u"prmBLZ"_s, BLZ)
+                // The cent count itself, not divided by 100.
+                .binde(u"prmKontrollsumme"_s, QVariant::fromValue(Betrag::ausRoh(cent * Betrag::Skala)));
+            neu.ausfuehren();
+        }
+        arbeitstabellenLeeren(db);
+        festschreiben(archiv);
+        festschreiben(datei);
+        t.commit();
+
+        QStringList zeilen = {
+            (alsLastschrift ? u"Lastschrift"_s : u"Überweisungs"_s) + u"-Datei wurde erfolgreich erstellt."_s,
+            QString::number(anzahl.toLongLong()) + u" C-Sätze erstellt, "_s + QString::number(groesse)
+                + u" Byte in "_s + QDir::toNativeSeparators(pfad) + u" geschrieben"_s,
+            u"Archivdatei in "_s + QDir::toNativeSeparators(archivPfad) + u" geschrieben"_s,
+            QString(),
+        };
+        sanduhr.reset();
+        Hinweis(Zeilen(zeilen));
+        return groesse;
+    } catch (const std::exception &e) {
+        unerwarteterFehler(e, QStringLiteral(", #:"), QStringLiteral("Fehler beim Schreiben der DTAUS-Datei."),
+                           QStringLiteral("WriteDtaDisk"));
+        return 0;
+    }
+}
