@@ -88,6 +88,15 @@ void Datensatzliste::zumNaechsten()
     m_position = qMin(anzahl(), m_position + 1);
 }
 
+bool Datensatzliste::zurZeile(int zeile)
+{
+    if (zeile < 0 || zeile >= anzahl())
+        return false;
+    m_angezeigt = false;
+    m_position = zeile;
+    return true;
+}
+
 namespace {
 
 bool gleich(const QVariant &a, const QVariant &b)

@@ -49,6 +49,9 @@ public:
     void zumLetzten();
     void zumVorigen();
     void zumNaechsten();
+    // Makes row `zeile` (0-based, in the query's order) the current row; a
+    // number outside the rows leaves the position unchanged and answers no.
+    bool zurZeile(int zeile);
 
     // Makes the first row whose column equals `wert` the current row (texts
     // compared without regard to letter case, numbers by value). When no row

@@ -1,5 +1,7 @@
 #include "Formular.h"
 
+#include <QLabel>
+
 #include "Meldungen.h"
 
 #include <QAbstractButton>
@@ -191,6 +193,15 @@ void FormularZentrieren(QWidget *fenster, QWidget *hauptbereich)
         rahmen->move(innen->mapToGlobal(QPoint(links, oben)));
     else
         rahmen->move(links, oben);
+}
+
+QLabel *Beschriftung(const QString &text, QWidget *feld, QWidget *eltern)
+{
+    auto *lbl = new QLabel(text, eltern);
+    lbl->setObjectName(QStringLiteral("lbl") + feld->objectName());
+    lbl->setBuddy(feld);
+    lbl->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return lbl;
 }
 
 void FormularEinrichten(QWidget *fenster, QWidget *hauptbereich)

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QWidget>
 
+class QLabel;
+
 // The set-up every record window runs when it loads, and the small helpers
 // the windows share: units, control names, the format of text boxes.
 
@@ -14,6 +16,10 @@ int PixelZuTwips(int pixel);
 
 // "txt" and 3 give "txt(3)", the object name of a control of an array.
 QString Steuerelementname(const QString &name, int index);
+
+// The caption of a box: a right-aligned label named "lbl" and the box's
+// name, whose mnemonic moves the focus to the box.
+QLabel *Beschriftung(const QString &text, QWidget *feld, QWidget *eltern);
 
 // The control of the window with that object name, or nullptr.
 template <typename T = QWidget>

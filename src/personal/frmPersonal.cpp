@@ -58,15 +58,6 @@ constexpr int Textlaenge = 255;
 
 const QString DatumFormat = QStringLiteral("dd.MM.yyyy");
 
-QLabel *beschriftung(const QString &text, QWidget *feld, QWidget *eltern)
-{
-    auto *lbl = new QLabel(text, eltern);
-    lbl->setObjectName(QStringLiteral("lbl") + feld->objectName());
-    lbl->setBuddy(feld);
-    lbl->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return lbl;
-}
-
 } // namespace
 
 frmPersonal *frmPersonal::Aufruf(const QString &Funktion, int Art, QMdiArea *hauptbereich)
@@ -109,7 +100,7 @@ frmPersonal::frmPersonal(QWidget *eltern) : QWidget(eltern)
     m_cmbFirma->setObjectName(QStringLiteral("cmbFirma"));
     m_cmbFirma->setToolTip(QStringLiteral("Wählen Sie die Gewerkschaft, deren Personal Sie bearbeiten möchten"));
     auto *firma = new QHBoxLayout(rahmenFirma);
-    firma->addWidget(beschriftung(QStringLiteral("&Gewerkschaft"), m_cmbFirma, rahmenFirma));
+    firma->addWidget(Beschriftung(QStringLiteral("&Gewerkschaft"), m_cmbFirma, rahmenFirma));
     firma->addWidget(m_cmbFirma, 1);
 
     m_register = new QTabWidget(this);
@@ -237,11 +228,11 @@ QWidget *frmPersonal::stammdatenSeite()
     const auto paar = [&](QWidget *links, const QString &textLinks, QWidget *rechts, const QString &textRechts,
                           QWidget *knopf = nullptr) {
         if (links) {
-            raster->addWidget(beschriftung(textLinks, links, seite), zeile, 0);
+            raster->addWidget(Beschriftung(textLinks, links, seite), zeile, 0);
             raster->addWidget(links, zeile, 1);
         }
         if (rechts) {
-            raster->addWidget(beschriftung(textRechts, rechts, seite), zeile, 2);
+            raster->addWidget(Beschriftung(textRechts, rechts, seite), zeile, 2);
             raster->addWidget(rechts, zeile, 3);
         }
         if (knopf)
@@ -255,17 +246,17 @@ QWidget *frmPersonal::stammdatenSeite()
     paar(m_txt[4], QStringLiteral("&Land"), nullptr, {}, cmdMap);
     paar(m_txt[5], QStringLiteral("&Telefon"), m_txt[6], QStringLiteral("Tele&fax"));
     paar(m_txt[13], QStringLiteral("&Mobil"), m_txt[7], QStringLiteral("&Email"));
-    raster->addWidget(beschriftung(QStringLiteral("&Internet"), m_txt[8], seite), zeile, 0);
+    raster->addWidget(Beschriftung(QStringLiteral("&Internet"), m_txt[8], seite), zeile, 0);
     raster->addWidget(m_txt[8], zeile++, 1, 1, 3);
     raster->setRowMinimumHeight(zeile++, TwipsZuPixel(120));
     paar(m_cmbBlz, QStringLiteral("&Bankleitzahl"), m_txt[15], QStringLiteral("Bankname"));
     paar(m_txt[9], QStringLiteral("B&IC"), m_txt[10], QStringLiteral("&Konto"));
-    raster->addWidget(beschriftung(QStringLiteral("IBAN"), m_txt[12], seite), zeile, 0);
+    raster->addWidget(Beschriftung(QStringLiteral("IBAN"), m_txt[12], seite), zeile, 0);
     raster->addWidget(m_txt[12], zeile, 1, 1, 3);
     raster->addWidget(cmdIBAN, zeile++, 4);
     raster->setRowMinimumHeight(zeile++, TwipsZuPixel(120));
     auto *provision = new QHBoxLayout;
-    provision->addWidget(beschriftung(QStringLiteral("Satz %"), m_txt[14], seite));
+    provision->addWidget(Beschriftung(QStringLiteral("Satz %"), m_txt[14], seite));
     provision->addWidget(m_txt[14]);
     provision->addStretch(1);
     raster->addWidget(m_chkProvJN, zeile, 0, Qt::AlignRight);

@@ -10,6 +10,7 @@
 #include "frmDienststellen.h"
 #include "frmEinzugsermaechtigung.h"
 #include "frmFirmen.h"
+#include "frmMitglieder.h"
 #include "frmMDI.h"
 #include "frmPLZ.h"
 #include "frmPersonal.h"
@@ -42,6 +43,12 @@ void FensterAnschliessen(frmMDI &haupt)
                           [](frmMDI &h) { frmPersonal::Aufruf(QStringLiteral("Erstellen"), 2, h.innenbereich()); });
     Befehle::registrieren(QStringLiteral("PersonalBearbeiten"),
                           [](frmMDI &h) { frmPersonal::Aufruf(QStringLiteral("Bearbeiten"), 2, h.innenbereich()); });
+    Befehle::registrieren(QStringLiteral("MitgliederNeu"), [](frmMDI &h) {
+        frmMitglieder::Aufruf(QStringLiteral("Erstellen"), 0, 0, QString(), h.innenbereich());
+    });
+    Befehle::registrieren(QStringLiteral("MitgliederBearbeiten"), [](frmMDI &h) {
+        frmMitglieder::Aufruf(QStringLiteral("Bearbeiten"), 0, 0, QString(), h.innenbereich());
+    });
     Befehle::registrieren(QStringLiteral("Dienststellen"), [](frmMDI &h) { frmDienststellen::Aufruf(h.innenbereich()); });
     Befehle::registrieren(QStringLiteral("Banken"), [](frmMDI &h) { frmBLZ::Aufruf(h.innenbereich()); });
     Befehle::registrieren(QStringLiteral("Update BLZ"), [](frmMDI &h) { frmUpdate::Aufruf(h.innenbereich()); });
