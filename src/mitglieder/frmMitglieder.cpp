@@ -465,7 +465,7 @@ QWidget *frmMitglieder::zusaetzlichesSeite()
     r.layout->itemAtPosition(r.zeile - 1, 0)->widget()->hide();
     r.paar(m_txt[11], QStringLiteral("&Mitglied seit"), m_txt[10], QStringLiteral("&Geburtstagsdatum"));
     r.breit(m_txt[17], QStringLiteral("&Persönliche Anrede"));
-    r.paar(m_cmbBerufe, QStringLiteral("Be&ruf"));
+    r.breit(m_cmbBerufe, QStringLiteral("Be&ruf"));
     auto *bild = new QVBoxLayout;
     bild->addWidget(m_Pic);
     bild->addWidget(m_lblLogoDatei);
