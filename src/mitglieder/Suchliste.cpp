@@ -3,10 +3,7 @@
 #include "Abfrage.h"
 #include "Datenbank.h"
 #include "Logbuch.h"
-#include "Textvergleich.h"
 
-#include <algorithm>
-#include <numeric>
 
 QList<Suchzeile> SuchlisteLesen(qint64 firmenID, const QString &personal, int vaVon, int vaBis)
 {
@@ -30,7 +27,7 @@ QList<Suchzeile> SuchlisteLesen(qint64 firmenID, const QString &personal, int va
     });
 }
 
-Suchliste::Suchliste(QObject *eltern) : QAbstractTableModel(eltern) {}
+Suchliste::Suchliste(QObject *eltern) : SortierbareTabelle(eltern) {}
 
 void Suchliste::setzen(QList<Suchzeile> zeilen)
 {
@@ -91,48 +88,11 @@ QVariant Suchliste::headerData(int abschnitt, Qt::Orientation richtung, int roll
     return QAbstractTableModel::headerData(abschnitt, richtung, rolle);
 }
 
-void Suchliste::sort(int spalte, Qt::SortOrder ordnung)
+void Suchliste::umordnen(const QList<int> &reihe)
 {
-    if (spalte < 0 || spalte >= SpaltenAnzahl)
-        return;
-    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-
-    // Sorts positions, so the lines move once and the views' remembered
-    // indexes (selection, current line) can follow their lines.
-    QList<int> reihe(m_zeilen.size());
-    std::iota(reihe.begin(), reihe.end(), 0);
-    // A text's sort key is made once per line, not in every comparison.
-    QList<Textvergleich::Sortierschluessel> schluessel;
-    if (spalte != Nummer) {
-        schluessel.reserve(m_zeilen.size());
-        for (const Suchzeile &z : std::as_const(m_zeilen))
-            schluessel.append(Textvergleich::sortierschluessel(spaltenText(z, spalte)));
-    }
-    auto vorher = [&](int a, int b) {
-        if (spalte == Nummer)
-            return m_zeilen.at(a).nummer < m_zeilen.at(b).nummer;
-        return Textvergleich::vergleichen(schluessel.at(a), schluessel.at(b)) < 0;
-    };
-    if (ordnung == Qt::AscendingOrder)
-        std::stable_sort(reihe.begin(), reihe.end(), vorher);
-    else
-        std::stable_sort(reihe.begin(), reihe.end(), [&](int a, int b) { return vorher(b, a); });
-
     QList<Suchzeile> neu;
     neu.reserve(m_zeilen.size());
-    QList<int> neuePosition(m_zeilen.size());
-    for (int i = 0; i < reihe.size(); ++i) {
-        neu.append(std::move(m_zeilen[reihe.at(i)]));
-        neuePosition[reihe.at(i)] = i;
-    }
+    for (int i : reihe)
+        neu.append(std::move(m_zeilen[i]));
     m_zeilen = std::move(neu);
-
-    const QModelIndexList alt = persistentIndexList();
-    QModelIndexList ziel;
-    ziel.reserve(alt.size());
-    for (const QModelIndex &i : alt)
-        ziel.append(index(neuePosition.at(i.row()), i.column()));
-    changePersistentIndexList(alt, ziel);
-
-    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QAbstractTableModel>
+#include "SortierbareTabelle.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -25,7 +26,7 @@ QList<Suchzeile> SuchlisteLesen(qint64 firmenID, const QString &personal, int va
 // The lines as a table for a list view: columns "Nummer", "Name",
 // "Vorname", "PLZ", "Ort", "PersonalName". Sorting orders the member number
 // by value and the texts the way the database orders them (Textvergleich).
-class Suchliste : public QAbstractTableModel
+class Suchliste : public SortierbareTabelle
 {
     Q_OBJECT
 
@@ -47,7 +48,12 @@ public:
     int columnCount(const QModelIndex &eltern = {}) const override;
     QVariant data(const QModelIndex &index, int rolle = Qt::DisplayRole) const override;
     QVariant headerData(int abschnitt, Qt::Orientation richtung, int rolle = Qt::DisplayRole) const override;
-    void sort(int spalte, Qt::SortOrder ordnung = Qt::AscendingOrder) override;
+
+protected:
+    bool istZahlenspalte(int spalte) const override { return spalte == Nummer; }
+    double sortierZahl(int zeile, int) const override { return double(m_zeilen.at(zeile).nummer); }
+    QString sortierText(int zeile, int spalte) const override { return spaltenText(m_zeilen.at(zeile), spalte); }
+    void umordnen(const QList<int> &reihe) override;
 
 private:
     QString spaltenText(const Suchzeile &z, int spalte) const;
