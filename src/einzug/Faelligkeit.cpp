@@ -1,0 +1,141 @@
+#include "Faelligkeit.h"
+
+#include "Abfrage.h"
+#include "Datenbank.h"
+#include "DbFehler.h"
+#include "Logbuch.h"
+#include "MitgliederDaten.h"
+#include "ModStart.h"
+#include "Transaktion.h"
+#include "Verarbeitungsstatus.h"
+
+#include <optional>
+
+namespace Faelligkeit {
+
+namespace {
+
+// The states a run's advance takes: collected members (10 to 30) and those
+// annulled since the file was written (up to 150).
+constexpr int StatusVon = Verarbeitungsstatus::Erfasst;
+constexpr int StatusBis = Verarbeitungsstatus::Storno;
+
+// Error 94 of the original engine, "Unzulässige Verwendung von Null": a date
+// computed from an empty value.
+constexpr int NullVerwendet = 94;
+
+struct Mitglied
+{
+    QDate faelligkeit;
+    QVariant intervall;
+    QDate austrittsdatum;
+    int status = 0;
+    QString sepaType;
+};
+
+// The member with its open collection row of the run, when there is one.
+std::optional<Mitglied> offenerEinzug(Datenbank &db, qint32 lauf, qint32 mitglied, const QString &art)
+{
+    Abfrage a(db, QStringLiteral(
+        "SELECT e.Intervall, m.NaechsteFaelligkeit, m.Austrittsdatum, m.Verarbeitungsstatus, m.SepaType "
+        "FROM tblDaten AS t "
+        "JOIN Mitgliederstamm AS m ON m.MitgliederID = t.MitgliederID "
+        "LEFT JOIN Einzugsermaechtigung AS e ON e.EinzugsID = m.EinzugsID "
+        "WHERE t.DTAIndex = :prmDTAIndex AND t.MitgliederID = :prmMitgliederID AND t.Art = :prmArt "
+        "AND t.Aktiv = 1 AND m.Verarbeitungsstatus BETWEEN :prmStatusVon AND :prmStatusBis"));
+    a.binde(QStringLiteral("prmDTAIndex"), lauf)
+        .binde(QStringLiteral("prmMitgliederID"), mitglied)
+        .binde(QStringLiteral("prmArt"), art)
+        .binde(QStringLiteral("prmStatusVon"), StatusVon)
+        .binde(QStringLiteral("prmStatusBis"), StatusBis);
+    if (!a.naechste())
+        return std::nullopt;
+    Mitglied m;
+    m.intervall = a.istNull(QStringLiteral("Intervall")) ? QVariant() : QVariant(a.zahl(QStringLiteral("Intervall")));
+    m.faelligkeit = a.datum(QStringLiteral("NaechsteFaelligkeit"));
+    m.austrittsdatum = a.datum(QStringLiteral("Austrittsdatum"));
+    m.status = int(a.zahl(QStringLiteral("Verarbeitungsstatus")));
+    m.sepaType = a.text(QStringLiteral("SepaType"));
+    return m;
+}
+
+QString folgeSequenz(const QString &sepaType)
+{
+    const QString t = sepaType.trimmed();
+    if (t.isEmpty() || t.compare(QLatin1String("FRST"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("RCUR");
+    return sepaType;
+}
+
+void fortschreiben(Datenbank &db, qint32 lauf, qint32 mitgliederId, const QString &art, const QString &ausfuehrung,
+                   const QDate &heute)
+{
+    Transaktion t(db);
+    const std::optional<Mitglied> m = offenerEinzug(db, lauf, mitgliederId, art);
+    if (!m)
+        return;
+    if (!m->faelligkeit.isValid() || !m->intervall.isValid())
+        throw DbFehler(NullVerwendet, QStringLiteral("Unzulässige Verwendung von Null: Mitglied %1 hat kein "
+                                                     "Fälligkeitsdatum oder keinen Einzugsintervall.")
+                                          .arg(mitgliederId));
+
+    const QDate neu = NaechsteFaelligkeitBerechnen(m->faelligkeit, m->intervall.toInt());
+    const MitgliederDaten::Statuswechsel austritt =
+        MitgliederDaten::AustrittDurchFaelligkeit(m->status, neu, m->austrittsdatum);
+
+    QString sql = QStringLiteral("UPDATE Mitgliederstamm SET NaechsteFaelligkeit = :prmFaelligkeit, "
+                                 "Einzugsdatum = :prmEinzugsdatum, ErstAbbuchungJN = 1, Verw2 = :prmVerw2, "
+                                 "SepaType = :prmSepaType");
+    if (austritt.erfolgt)
+        sql += QStringLiteral(", Verarbeitungsstatus = :prmStatus, Bemerkungen = :prmBemerkungen");
+    sql += QStringLiteral(" WHERE MitgliederID = :prmMitgliederID");
+    Abfrage mitglied(db, sql);
+    mitglied.binde(QStringLiteral("prmFaelligkeit"), neu)
+        .binde(QStringLiteral("prmEinzugsdatum"), neu)
+        .binde(QStringLiteral("prmVerw2"), BeitragBis(neu))
+        .binde(QStringLiteral("prmSepaType"), folgeSequenz(m->sepaType))
+        .binde(QStringLiteral("prmMitgliederID"), mitgliederId);
+    if (austritt.erfolgt)
+        mitglied.binde(QStringLiteral("prmStatus"), austritt.status)
+            .binde(QStringLiteral("prmBemerkungen"), austritt.bemerkungen);
+    mitglied.ausfuehren();
+
+    Abfrage einzug(db, QStringLiteral(
+        "UPDATE tblDaten SET erledigt = 1, ADatum = :prmADatum, EDatum = :prmEDatum, Aktiv = 0, "
+        "Anwender = :prmAnwender "
+        "WHERE DTAIndex = :prmDTAIndex AND MitgliederID = :prmMitgliederID AND Art = :prmArt AND Aktiv = 1"));
+    einzug.binde(QStringLiteral("prmADatum"), ausfuehrung.isNull() ? QStringLiteral("") : ausfuehrung)
+        .binde(QStringLiteral("prmEDatum"), heute)
+        .binde(QStringLiteral("prmAnwender"), ModStart::AktuellerAnwender)
+        .binde(QStringLiteral("prmDTAIndex"), lauf)
+        .binde(QStringLiteral("prmMitgliederID"), mitgliederId)
+        .binde(QStringLiteral("prmArt"), art);
+    einzug.ausfuehren();
+    t.commit();
+}
+
+} // namespace
+
+QDate NaechsteFaelligkeitBerechnen(const QDate &faelligkeit, int monate)
+{
+    // QDate::addMonths keeps the day and falls back to the month's last day
+    // where the day does not exist, as calendar months are counted here.
+    return faelligkeit.isValid() ? faelligkeit.addMonths(monate) : QDate();
+}
+
+QString BeitragBis(const QDate &faelligkeit)
+{
+    return QStringLiteral("Beitrag bis: ") + faelligkeit.toString(QStringLiteral("dd.MM.yyyy"));
+}
+
+bool NaechsteFaelligkeitSchreiben(Datenbank &db, qint32 DTAIndex, qint32 MitgliederID, const QString &Art,
+                                  const QString &Ausfuehrungsdatum, const QDate &heute)
+{
+    return Protokolliert(false, QStringLiteral("Fehler bei Schreiben der nächten Fälligkeit"),
+                         QStringLiteral("NaechsteFaelligkeitSchreiben"), [&] {
+                             fortschreiben(db, DTAIndex, MitgliederID, Art, Ausfuehrungsdatum, heute);
+                             return true;
+                         });
+}
+
+} // namespace Faelligkeit

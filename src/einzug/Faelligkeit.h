@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+class Datenbank;
+
+// The due-date advance of a collection run: once a run has written its
+// file, every collected member's next due date moves on by the member's
+// interval, the first collection counts as made, the sequence type FRST
+// turns into RCUR, and a membership whose new due date reaches the exit
+// date ends.
+namespace Faelligkeit {
+
+// The due date `monate` calendar months after `faelligkeit`. A day the
+// target month lacks becomes its last day: 31 January plus one month is
+// 28 February, or 29 in a leap year. Invalid for an invalid date.
+QDate NaechsteFaelligkeitBerechnen(const QDate &faelligkeit, int monate);
+
+// "Beitrag bis: " and the date as "dd.MM.yyyy": the member's second
+// purpose line after a collection.
+QString BeitragBis(const QDate &faelligkeit);
+
+// Advances one collected member: the member `MitgliederID` with its open
+// collection row (Aktiv) of kind `Art` in run `DTAIndex`, when the member's
+// Verarbeitungsstatus lies between 10 and 150.
+//  - Mitgliederstamm: NaechsteFaelligkeit and Einzugsdatum become the due
+//    date plus the interval (Intervall of the member's Einzugsermaechtigung),
+//    ErstAbbuchungJN yes, Verw2 "Beitrag bis: <new due date>", SepaType
+//    "RCUR" when it was empty or "FRST"; when the new due date is on or
+//    after the exit date, Verarbeitungsstatus 200 and Bemerkungen the
+//    system's remark (MitgliederDaten::AustrittDurchFaelligkeit).
+//  - tblDaten: the run's open rows of that member and kind get erledigt
+//    yes, ADatum = `Ausfuehrungsdatum` (as given), EDatum = `heute`,
+//    Aktiv no and Anwender the logged-in user.
+// Without such a row nothing is written and the answer is yes; a member
+// closed once is not advanced again.
+//
+// Works on `db` and inside the transaction open on it: its own writes are a
+// savepoint, so a failure takes back only this member's writes and leaves
+// the caller's transaction usable (on the server too, where a failed
+// statement would otherwise spoil the whole transaction). Never throws: a
+// failure (a member without due date or interval, a database error) is
+// written to the error log ("Fehler bei Schreiben der nächten Fälligkeit",
+// "NaechsteFaelligkeitSchreiben") and answers no, so the run can roll back.
+bool NaechsteFaelligkeitSchreiben(Datenbank &db, qint32 DTAIndex, qint32 MitgliederID, const QString &Art,
+                                  const QString &Ausfuehrungsdatum, const QDate &heute = QDate::currentDate());
+
+} // namespace Faelligkeit
