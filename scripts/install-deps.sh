@@ -11,6 +11,7 @@ PAKETE=(
   libpq-dev postgresql postgresql-contrib  # shared data set on a PostgreSQL server
   qtkeychain-qt6-dev  # system keychain for a remembered log-in password
   libbenchmark-dev
+  libxml2-dev  # tests check the SEPA documents against the banks' schemas
   xvfb xauth x11-utils
   fonts-dejavu-core
   oxygen-icon-theme  # source of the ribbon button icons (scripts/ribbon-symbole.sh)

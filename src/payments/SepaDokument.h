@@ -1,0 +1,168 @@
+#pragma once
+
+#include "Betrag.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class Abfrage;
+class Datenbank;
+class QIODevice;
+class QSaveFile;
+
+// The SEPA document of a collection run: a direct debit (pain.008) or a
+// credit transfer (pain.001) with one group header, one payment block and one
+// transaction per payment.
+//
+//   SepaKopf kopf;  kopf.art = SepaArt::Lastschrift;  kopf.erstellt = QDateTime::currentDateTime(); ...
+//   clsSEPA dok;
+//   if (dok.schreiben(ordner, kopf, zahlungen)) {
+//       ... write the run's rows with NachrichtenID(kopf.erstellt), commit the transaction ...
+//       dok.abschliessen();          // now SEPA-LST.XML / SEPA-UEB.XML is there
+//   }                                // otherwise dok.verwerfen() or let it go
+//
+// The document is written under a temporary name beside its target and takes
+// its name only on abschliessen(); a failed, discarded or abandoned write
+// leaves no file of the target's name, and an older document stays as it
+// was until then.
+
+// Which schemas the documents follow.
+enum class SepaFormat {
+    // The German banks' current formats: pain.008.001.08 and pain.001.001.09.
+    Aktuell,
+    // The formats of 2013: pain.008.003.02 and pain.001.003.03.
+    Format2013,
+};
+
+enum class SepaArt { Lastschrift, Ueberweisung };
+
+// A postal address. Written only when `ort` is given, in structured form
+// (street, number, postcode, town, country) and, when `zeilen` holds lines,
+// in hybrid form with up to two free address lines beside town and country.
+// The 2013 formats know only country and two free lines: the first of
+// `zeilen` or street with number, then postcode with town.
+struct SepaAdresse
+{
+    QString strasse, hausnummer, plz, ort;
+    QString land = QStringLiteral("DE");   // ISO 3166 code
+    QStringList zeilen;
+    bool vorhanden() const { return !ort.trimmed().isEmpty(); }
+};
+
+// The run's own values (the run window's fields).
+struct SepaKopf
+{
+    SepaArt art = SepaArt::Lastschrift;
+    SepaFormat format = SepaFormat::Aktuell;
+    QString initiator;        // initiating party (txtSepa(0))
+    QString kontoinhaber;     // holder of the own account (txtSepa(1))
+    QString iban;             // own IBAN (txtSepa(2))
+    QString bic;              // own BIC (txtSepa(3)); may be empty
+    SepaAdresse adresse;      // own address; optional
+    QString sammlerReferenz;  // PmtInfId (txtSepa(4))
+    QDate ausfuehrung;        // collection or execution date (txtSepa(5))
+    QString glaeubigerId;     // creditor identifier (txtSepa(6)), direct debit only
+    QString lastschriftart = QStringLiteral("CORE");   // CORE, COR1, B2B
+    QString sequenz = QStringLiteral("FRST");          // FRST, RCUR, OOFF, FNAL
+    // The one clock reading of the run: CreDtTm, MsgId, the day an empty
+    // mandate date stands for, and the archive's NachrichtenID.
+    QDateTime erstellt;
+};
+
+// One payment: the member's side of a transaction.
+struct SepaZahlung
+{
+    int nummer = 0;        // transaction number n; 0: its place in the list (1, 2, 3 ...)
+    QString name;          // account holder
+    QString iban;
+    QString bic;           // may be empty (IBAN only)
+    Betrag betrag;         // written in whole cents
+    QString mandatsId;     // as stored; see MandatsReferenz
+    QDate mandatsDatum;    // invalid: the day of `erstellt`
+    QString zweck;         // purpose text
+    SepaAdresse adresse;   // optional
+};
+
+class clsSEPA
+{
+public:
+    clsSEPA();
+    ~clsSEPA();   // discards a document not yet finished
+    clsSEPA(const clsSEPA &) = delete;
+    clsSEPA &operator=(const clsSEPA &) = delete;
+
+    // The document's file name: "SEPA-LST.XML" or "SEPA-UEB.XML".
+    static QString Dateiname(SepaArt art);
+    // `ordner` and the file name with one separator between them.
+    static QString Zielpfad(const QString &ordner, SepaArt art);
+
+    // Checks the values and writes the whole document under a temporary name
+    // in `ordner` (an existing folder). Yes when it is complete; no with
+    // fehler() set, and nothing left behind, when a value cannot go into the
+    // document (no IBAN, a malformed BIC, an amount of 0, ...) or the file
+    // cannot be written. A document written before and not finished is
+    // discarded first.
+    bool schreiben(const QString &ordner, const SepaKopf &kopf, const QList<SepaZahlung> &zahlungen);
+    // Gives the written document its name, replacing a file of that name.
+    // No when nothing is written or the rename fails (fehler() set; the
+    // temporary file is removed).
+    bool abschliessen();
+    // Removes the written document; harmless when there is none.
+    void verwerfen();
+
+    bool geschrieben() const { return m_datei != nullptr; }
+    const QString &zielpfad() const { return m_zielpfad; }
+    const QString &fehler() const { return m_fehler; }
+    // Number of transactions and control sum of the last written document.
+    int anzahl() const { return m_anzahl; }
+    Betrag kontrollsumme() const { return m_summe; }
+
+    // The document itself, without any file: checks the values and writes
+    // the UTF-8 text to `ziel`. No with `fehler` set when a value cannot go
+    // into the document; then `ziel` may hold part of it.
+    static bool erzeugen(QIODevice &ziel, const SepaKopf &kopf, const QList<SepaZahlung> &zahlungen,
+                         QString *fehler = nullptr, int *anzahl = nullptr, Betrag *summe = nullptr);
+
+private:
+    std::unique_ptr<QSaveFile> m_datei;
+    QString m_zielpfad;
+    QString m_fehler;
+    int m_anzahl = 0;
+    Betrag m_summe;
+};
+
+// "ID-", the day as YYMMDD, "-", the time as HHMM: the document's MsgId and
+// the archive's NachrichtenID, both from the run's one clock reading.
+QString NachrichtenID(const QDateTime &zeitpunkt);
+
+// The mandate reference: a numeric value padded with zeros to five digits
+// (42 -> 00042), other text unchanged; empty: the transaction number padded.
+QString MandatsReferenz(const QString &mandatsId, int nummer);
+
+// The format of the setting "SEPAFormat": "2013" for the formats of 2013,
+// anything else (and no setting) the current formats.
+SepaFormat SEPAFormatEinstellung();
+
+// One transaction from a candidate row of a new run (the member query of the
+// member accounts window) at position n: amount Intervall x Mitgliedsbetrag,
+// plus Bearbeitungsbetrag while ErstAbbuchungJN is no; purpose SepaZweck or
+// "Mitglieder-Nr: " and the member number.
+SepaZahlung SepaZahlungAusKandidat(const Abfrage &zeile, int n);
+
+// Writes the document of a new run (see clsSEPA::schreiben). A failure is
+// logged as "Fehler bei Erstellen der Fibu (SEPA-Datei)" of
+// "FibuUebergabeSEPA"; the document is left unfinished for the caller's
+// abschliessen() after its transaction has been committed.
+bool SEPADateiSchreiben(clsSEPA &dokument, const QString &ordner, const SepaKopf &kopf,
+                        const QList<SepaZahlung> &zahlungen);
+
+// Writes the document of the archived run DTAIndex again from its payment
+// rows (qryprmSEPAErneutErstellen) and finishes it; the collection or
+// execution date is the day of kopf.erstellt. No without a message when the
+// run has no rows; a failure is logged under "SEPAErneutErstellen".
+bool SEPAErneutErstellen(Datenbank &db, qint32 DTAIndex, const QString &ordner, SepaKopf kopf);

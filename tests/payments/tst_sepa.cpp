@@ -1,0 +1,628 @@
+// The SEPA document writer: every document valid against its schemas in
+// every format, the bank-text conversion, IBAN-only payments, the creation
+// time's zone, control sums and lengths, values that stop a document, the
+// temporary file that only takes its name when the run says so, and the
+// re-creation of an archived run from the database.
+#include "Abfrage.h"
+#include "Datenbank.h"
+#include "DtaText.h"
+#include "Einstellungen.h"
+#include "SepaDokument.h"
+#include "SepaText.h"
+#include "TestUmgebung.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QTemporaryDir>
+#include <QTimeZone>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+#include <libxml/parser.h>
+#include <libxml/xmlschemas.h>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The schema files a document of each kind and format must satisfy: the
+// German banks' subset and, for the current formats, the ISO base schema.
+QStringList schemas(SepaArt art, SepaFormat format)
+{
+    const bool lst = art == SepaArt::Lastschrift;
+    if (format == SepaFormat::Format2013)
+        return {lst ? u"pain.008.003.02.xsd"_s : u"pain.001.003.03.xsd"_s};
+    if (lst)
+        return {u"pain.008.001.08_GBIC_5.xsd"_s, u"pain.008.001.08.xsd"_s};
+    return {u"pain.001.001.09_GBIC_5.xsd"_s, u"pain.001.001.09.xsd"_s};
+}
+
+void fehlerSammeln(void *ziel, const xmlError *fehler)
+{
+    static_cast<QStringList *>(ziel)->append(QString::fromUtf8(fehler->message).trimmed()
+                                             + u" (Zeile "_s + QString::number(fehler->line) + u')');
+}
+
+// libxml2's verdict on `dokument` against one schema file: empty when valid.
+QStringList schemaFehler(const QByteArray &dokument, const QString &schema)
+{
+    static QHash<QString, xmlSchemaPtr> geladen;
+    xmlSchemaPtr &s = geladen[schema];
+    if (!s) {
+        const QByteArray pfad = QFile::encodeName(QStringLiteral(RB_SEPA_SCHEMAS "/") + schema);
+        xmlSchemaParserCtxtPtr p = xmlSchemaNewParserCtxt(pfad.constData());
+        s = xmlSchemaParse(p);
+        xmlSchemaFreeParserCtxt(p);
+        if (!s)
+            return {u"Schema nicht lesbar: "_s + schema};
+    }
+    QStringList fehler;
+    xmlDocPtr doc = xmlReadMemory(dokument.constData(), int(dokument.size()), "dokument.xml", nullptr, XML_PARSE_NONET);
+    if (!doc)
+        return {u"Kein wohlgeformtes XML"_s};
+    xmlSchemaValidCtxtPtr v = xmlSchemaNewValidCtxt(s);
+    xmlSchemaSetValidStructuredErrors(v, reinterpret_cast<xmlStructuredErrorFunc>(&fehlerSammeln), &fehler);
+    if (xmlSchemaValidateDoc(v, doc) != 0 && fehler.isEmpty())
+        fehler << u"ungültig"_s;
+    xmlSchemaFreeValidCtxt(v);
+    xmlFreeDoc(doc);
+    return fehler;
+}
+
+void schemaPruefen(const QByteArray &dokument, SepaArt art, SepaFormat format)
+{
+    for (const QString &schema : schemas(art, format)) {
+        const QStringList fehler = schemaFehler(dokument, schema);
+        QVERIFY2(fehler.isEmpty(), qPrintable(schema + u": "_s + fehler.join(u"; ")));
+    }
+}
+
+// The texts of every element with the local name `name`, in document order.
+QStringList texte(const QByteArray &dokument, const QString &name)
+{
+    QStringList aus;
+    QXmlStreamReader r(dokument);
+    while (!r.atEnd())
+        if (r.readNext() == QXmlStreamReader::StartElement && r.name() == name)
+            aus << r.readElementText(QXmlStreamReader::IncludeChildElements);
+    return aus;
+}
+
+QByteArray lesen(const QString &pfad)
+{
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QStringList dateien(const QString &ordner)
+{
+    return QDir(ordner).entryList(QDir::Files | QDir::Hidden | QDir::System);
+}
+
+// 2 March 2026, 14:05:09 Central European Time.
+const QDateTime Erstellt(QDate(2026, 3, 2), QTime(14, 5, 9), Qt::OffsetFromUTC, 3600);
+
+SepaKopf kopf(SepaArt art, SepaFormat format)
+{
+    SepaKopf k;
+    k.art = art;
+    k.format = format;
+    k.initiator = u"Verband Nord e.V."_s;
+    k.kontoinhaber = u"Verband Nord e.V. Beitragskonto"_s;
+    k.iban = u"DE89 3704 0044 0532 0130 00"_s;
+    k.bic = u"COBADEFFXXX"_s;
+    k.sammlerReferenz = u"ID-0001"_s;
+    k.ausfuehrung = QDate(2026, 3, 9);
+    k.glaeubigerId = u"DE98ZZZ09999999999"_s;
+    k.lastschriftart = u"CORE"_s;
+    k.sequenz = u"FRST"_s;
+    k.erstellt = Erstellt;
+    return k;
+}
+
+// Three members of 12.50, 12.50 and 30.00; the second without BIC, mandate
+// reference or mandate date.
+QList<SepaZahlung> zahlungen()
+{
+    SepaZahlung a;
+    a.name = u"Jürgen Müller & Söhne <GmbH>"_s;
+    a.iban = u"DE02120300000000202051"_s;
+    a.bic = u"BYLADEM1001"_s;
+    a.betrag = Betrag::ausCent(1250);
+    a.mandatsId = u"42"_s;
+    a.mandatsDatum = QDate(2020, 5, 1);
+    a.zweck = u"Beitrag 03/2026 für Jürgen"_s;
+    SepaZahlung b;
+    b.name = u"Änne Schmidt-Øster"_s;
+    b.iban = u"DE02 5001 0517 0137 0750 30"_s;
+    b.betrag = Betrag::ausCent(1250);
+    b.zweck = u"Mitglieder-Nr: 1002"_s;
+    SepaZahlung c;
+    c.name = u"Hans Groß"_s;
+    c.iban = u"DE88100900001234567892"_s;
+    c.bic = u"GENODEF1S01"_s;
+    c.betrag = *Betrag::ausText(u"30"_s);
+    c.mandatsId = u"M-2019/7"_s;
+    c.mandatsDatum = QDate(2019, 7, 1);
+    c.zweck = u"Beitrag 1. Quartal"_s;
+    return {a, b, c};
+}
+
+QByteArray imSpeicher(const SepaKopf &k, const QList<SepaZahlung> &z, QString *fehler = nullptr)
+{
+    QBuffer puffer;
+    puffer.open(QIODevice::WriteOnly);
+    if (!clsSEPA::erzeugen(puffer, k, z, fehler))
+        return {};
+    return puffer.data();
+}
+
+QString ausgabeOrdner(const QString &fall)
+{
+    const QString ordner = QStringLiteral(RB_TESTAUSGABE "/sepa/") + fall;
+    QDir(ordner).removeRecursively();
+    QDir().mkpath(ordner);
+    return ordner;
+}
+
+enum class Adressform { Ohne, Strukturiert, Hybrid };
+
+} // namespace
+
+class TstSepa : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Given a run of three members, when its document is written in each
+    // kind and format, then it satisfies the banks' schemas, carries 3
+    // transactions and 55.00 in both headers, the converted names, the
+    // mandate references, NOTPROVIDED for the member without BIC and no
+    // placeholder text. The documents stay in build/testausgabe/sepa/.
+    void dokumentGueltig_data()
+    {
+        QTest::addColumn<SepaArt>("art");
+        QTest::addColumn<SepaFormat>("format");
+        QTest::addColumn<Adressform>("adressform");
+        QTest::addColumn<QString>("lastschriftart");
+        QTest::addColumn<QString>("erwarteteArt");
+        for (const SepaArt art : {SepaArt::Lastschrift, SepaArt::Ueberweisung})
+            for (const SepaFormat format : {SepaFormat::Format2013, SepaFormat::Aktuell})
+                for (const Adressform adr : {Adressform::Ohne, Adressform::Strukturiert, Adressform::Hybrid}) {
+                    const char *a = art == SepaArt::Lastschrift ? "lastschrift" : "ueberweisung";
+                    const char *f = format == SepaFormat::Format2013 ? "2013" : "aktuell";
+                    const char *d = adr == Adressform::Ohne ? "" : adr == Adressform::Strukturiert ? "-adresse" : "-hybrid";
+                    QTest::addRow("%s-%s%s", a, f, d) << art << format << adr << u"CORE"_s << u"CORE"_s;
+                }
+        // COR1 is its own code in 2013; the current formats know it as CORE.
+        QTest::addRow("lastschrift-2013-cor1") << SepaArt::Lastschrift << SepaFormat::Format2013 << Adressform::Ohne
+                                               << u"COR1"_s << u"COR1"_s;
+        QTest::addRow("lastschrift-aktuell-cor1") << SepaArt::Lastschrift << SepaFormat::Aktuell << Adressform::Ohne
+                                                  << u"COR1"_s << u"CORE"_s;
+    }
+    void dokumentGueltig()
+    {
+        QFETCH(SepaArt, art);
+        QFETCH(SepaFormat, format);
+        QFETCH(Adressform, adressform);
+        QFETCH(QString, lastschriftart);
+        QFETCH(QString, erwarteteArt);
+        SepaKopf k = kopf(art, format);
+        k.lastschriftart = lastschriftart;
+        QList<SepaZahlung> z = zahlungen();
+        if (adressform != Adressform::Ohne) {
+            SepaAdresse adr;
+            adr.strasse = u"Goethestraße"_s;
+            adr.hausnummer = u"14"_s;
+            adr.plz = u"34119"_s;
+            adr.ort = u"Kassel"_s;
+            if (adressform == Adressform::Hybrid)
+                adr.zeilen = {u"Hinterhaus, 2. Stock"_s};
+            z[2].adresse = adr;
+            k.adresse = adr;
+        }
+
+        const QString ordner = ausgabeOrdner(QString::fromLatin1(QTest::currentDataTag()));
+        clsSEPA dok;
+        QVERIFY2(dok.schreiben(ordner, k, z), qPrintable(dok.fehler()));
+        QVERIFY(dok.abschliessen());
+        QCOMPARE(dateien(ordner), QStringList{clsSEPA::Dateiname(art)});
+        const QByteArray xml = lesen(dok.zielpfad());
+
+        schemaPruefen(xml, art, format);
+        QCOMPARE(texte(xml, u"NbOfTxs"_s), (QStringList{u"3"_s, u"3"_s}));
+        QCOMPARE(texte(xml, u"CtrlSum"_s), (QStringList{u"55.00"_s, u"55.00"_s}));
+        QCOMPARE(dok.anzahl(), 3);
+        QCOMPARE(dok.kontrollsumme(), Betrag::ausCent(5500));
+        QCOMPARE(texte(xml, u"InstdAmt"_s), (QStringList{u"12.50"_s, u"12.50"_s, u"30.00"_s}));
+        QCOMPARE(texte(xml, u"EndToEndId"_s), (QStringList{u"0001"_s, u"0002"_s, u"0003"_s}));
+        QCOMPARE(texte(xml, u"Nm"_s).mid(2),
+                 (QStringList{u"JUErgen MUEller + SOEhne (GmbH)"_s, u"AEnne Schmidt-Oster"_s, u"Hans GroSS"_s}));
+        QCOMPARE(texte(xml, u"Ustrd"_s).first(), u"Beitrag 03/2026 fUEr JUErgen"_s);
+        QCOMPARE(texte(xml, u"IBAN"_s).at(2), u"DE02500105170137075030"_s);
+        QVERIFY(!xml.contains("fehlt"));
+        // CR LF after every line, the last one included.
+        QCOMPARE(xml.count("\n"), xml.count("\r\n"));
+        QVERIFY(xml.endsWith("</Document>\r\n"));
+
+        if (art == SepaArt::Lastschrift) {
+            QCOMPARE(texte(xml, u"MndtId"_s), (QStringList{u"00042"_s, u"00002"_s, u"M-2019/7"_s}));
+            // No mandate date: the day the document is made.
+            QCOMPARE(texte(xml, u"DtOfSgntr"_s), (QStringList{u"2020-05-01"_s, u"2026-03-02"_s, u"2019-07-01"_s}));
+            QCOMPARE(texte(xml, u"LclInstrm"_s).first().trimmed(), erwarteteArt);
+            QCOMPARE(texte(xml, u"SeqTp"_s), QStringList{u"FRST"_s});
+            QCOMPARE(texte(xml, u"ReqdColltnDt"_s), QStringList{u"2026-03-09"_s});
+            // The member without BIC: his bank as NOTPROVIDED.
+            QCOMPARE(texte(xml, u"DbtrAgt"_s).at(1).trimmed(), u"NOTPROVIDED"_s);
+            QCOMPARE(xml.count("NOTPROVIDED"), 1);
+        } else {
+            // A credit transfer has no creditor identifier, local instrument
+            // or sequence type; the payee without BIC has no CdtrAgt.
+            QVERIFY(texte(xml, u"CdtrSchmeId"_s).isEmpty());
+            QVERIFY(texte(xml, u"LclInstrm"_s).isEmpty());
+            QVERIFY(texte(xml, u"SeqTp"_s).isEmpty());
+            QCOMPARE(texte(xml, u"CdtrAgt"_s).size(), 2);
+            QCOMPARE(xml.count("NOTPROVIDED"), 0);
+        }
+
+        if (adressform == Adressform::Ohne) {
+            QVERIFY(texte(xml, u"PstlAdr"_s).isEmpty());
+        } else if (format == SepaFormat::Format2013) {
+            const QStringList zeilen = texte(xml, u"AdrLine"_s);
+            QCOMPARE(zeilen.size(), 4);   // own account and the third member
+            QCOMPARE(zeilen.at(0), adressform == Adressform::Hybrid ? u"Hinterhaus, 2. Stock"_s
+                                                                    : u"GoethestraSSe 14"_s);
+            QCOMPARE(zeilen.at(1), u"34119 Kassel"_s);
+        } else {
+            QCOMPARE(texte(xml, u"TwnNm"_s), (QStringList{u"Kassel"_s, u"Kassel"_s}));
+            QCOMPARE(texte(xml, u"StrtNm"_s).first(), u"GoethestraSSe"_s);
+            QCOMPARE(texte(xml, u"AdrLine"_s).size(), adressform == Adressform::Hybrid ? 2 : 0);
+        }
+    }
+
+    // The bank-text conversion: umlauts as DTAText converts them, the
+    // capitals too, other letters transliterated, signs spelled, nothing
+    // outside the SEPA set and nothing silently lost.
+    void zeichen_data()
+    {
+        QTest::addColumn<QString>("eingabe");
+        QTest::addColumn<int>("laenge");
+        QTest::addColumn<QString>("erwartet");
+        QTest::addRow("kleine Umlaute") << u"Jürgen Möller-Bär"_s << 70 << u"JUErgen MOEller-BAEr"_s;
+        QTest::addRow("große Umlaute") << u"Ärger Öl Übel"_s << 70 << u"AErger OEl UEbel"_s;
+        QTest::addRow("scharfes s") << u"Straße"_s << 70 << u"StraSSe"_s;
+        QTest::addRow("getrenntes Trema") << u"Mu\u0308ller"_s << 70 << u"MUEller"_s;
+        QTest::addRow("Akzente") << u"José Núñez Çelik"_s << 70 << u"Jose Nunez Celik"_s;
+        QTest::addRow("nordische Buchstaben") << u"Ørsted Æbelø Łódź"_s << 70 << u"Orsted AEbelo Lodz"_s;
+        QTest::addRow("XML-Zeichen") << u"A & B <C> \"D\""_s << 70 << u"A + B (C) 'D'"_s;
+        QTest::addRow("Zeichen mit Umschrift") << u"50 % an info@verein, 3 €"_s << 70
+                                               << u"50 Proz. an info(at)verein, 3 EUR"_s;
+        QTest::addRow("Tab und Zeilenende") << u"Zeile 1\tx\r\nZeile 2"_s << 70 << u"Zeile 1 x  Zeile 2"_s;
+        QTest::addRow("unbekanntes Zeichen") << u"Beitrag ☺ 中"_s << 70 << u"Beitrag . ."_s;
+        QTest::addRow("Blanks am Rand") << u"  Name  "_s << 70 << u"Name"_s;
+        QTest::addRow("erlaubte Zeichen bleiben") << u"Az09/-?:().,'+ x"_s << 70 << u"Az09/-?:().,'+ x"_s;
+        // The cut comes after the conversion: 40 ü are 80 characters.
+        QTest::addRow("Kürzung nach Umsetzung") << QString(40, u'ü') << 70 << QString(35, u'U').replace(u"U"_s, u"UE"_s);
+        QTest::addRow("Kürzung ohne Blank am Ende") << QString(69, u'a') + u" bbbb"_s << 70 << QString(69, u'a');
+        QTest::addRow("leer") << u" "_s << 70 << QString();
+    }
+    void zeichen()
+    {
+        QFETCH(QString, eingabe);
+        QFETCH(int, laenge);
+        QFETCH(QString, erwartet);
+        const QString aus = SEPAText(eingabe, laenge);
+        QCOMPARE(aus, erwartet);
+        QVERIFY(istSEPAText(aus));
+        QVERIFY(aus.size() <= laenge);
+    }
+
+    // Names the bank-text conversion already makes SEPA-proof stay as it makes them.
+    void wieDTAText_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addRow("ü") << u"Müller"_s;
+        QTest::addRow("ß und ö") << u"Jürgen Weiß-Höhne"_s;
+        QTest::addRow("ä") << u"Bärbel Schäfer"_s;
+    }
+    void wieDTAText()
+    {
+        QFETCH(QString, name);
+        const QString bank = DTAText(name, 1);
+        QVERIFY(istSEPAText(bank));
+        QCOMPARE(SEPAText(name, 70), bank);
+    }
+
+    // The check has teeth: the placeholder text the old documents carried
+    // instead of a missing BIC is refused by every schema.
+    void pruefungErkenntPlatzhalter_data()
+    {
+        QTest::addColumn<SepaArt>("art");
+        QTest::addColumn<SepaFormat>("format");
+        QTest::addRow("lastschrift-2013") << SepaArt::Lastschrift << SepaFormat::Format2013;
+        QTest::addRow("lastschrift-aktuell") << SepaArt::Lastschrift << SepaFormat::Aktuell;
+        QTest::addRow("ueberweisung-2013") << SepaArt::Ueberweisung << SepaFormat::Format2013;
+        QTest::addRow("ueberweisung-aktuell") << SepaArt::Ueberweisung << SepaFormat::Aktuell;
+    }
+    void pruefungErkenntPlatzhalter()
+    {
+        QFETCH(SepaArt, art);
+        QFETCH(SepaFormat, format);
+        QByteArray xml = imSpeicher(kopf(art, format), zahlungen());
+        QVERIFY(xml.contains("BYLADEM1001"));
+        xml.replace("BYLADEM1001", "BIC des Kunden fehlt");
+        for (const QString &schema : schemas(art, format))
+            QVERIFY2(!schemaFehler(xml, schema).isEmpty(), qPrintable(schema));
+    }
+
+    // CreDtTm names the zone of the clock reading ("Z" at UTC, else the
+    // offset); MsgId is made from the same reading.
+    void erstellzeit_data()
+    {
+        QTest::addColumn<QDateTime>("zeitpunkt");
+        QTest::addColumn<QString>("credttm");
+        QTest::addColumn<QString>("msgid");
+        const QDate d(2026, 12, 31);
+        const QTime t(23, 59, 30);
+        QTest::addRow("UTC") << QDateTime(d, t, Qt::UTC) << u"2026-12-31T23:59:30Z"_s << u"ID-261231-2359"_s;
+        QTest::addRow("MEZ") << QDateTime(d, t, Qt::OffsetFromUTC, 3600) << u"2026-12-31T23:59:30+01:00"_s
+                             << u"ID-261231-2359"_s;
+        QTest::addRow("westlich") << QDateTime(d, t, Qt::OffsetFromUTC, -(3 * 3600 + 1800))
+                                  << u"2026-12-31T23:59:30-03:30"_s << u"ID-261231-2359"_s;
+    }
+    void erstellzeit()
+    {
+        QFETCH(QDateTime, zeitpunkt);
+        QFETCH(QString, credttm);
+        QFETCH(QString, msgid);
+        SepaKopf k = kopf(SepaArt::Lastschrift, SepaFormat::Aktuell);
+        k.erstellt = zeitpunkt;
+        const QByteArray xml = imSpeicher(k, zahlungen());
+        QCOMPARE(texte(xml, u"CreDtTm"_s), QStringList{credttm});
+        QCOMPARE(texte(xml, u"MsgId"_s), QStringList{msgid});
+        QCOMPARE(NachrichtenID(zeitpunkt), msgid);
+        schemaPruefen(xml, k.art, k.format);
+    }
+
+    // The local clock as the run reads it: the written time is that moment.
+    void erstellzeitOrtszeit()
+    {
+        SepaKopf k = kopf(SepaArt::Ueberweisung, SepaFormat::Aktuell);
+        k.erstellt = QDateTime::currentDateTime();
+        const QByteArray xml = imSpeicher(k, zahlungen());
+        const QDateTime gelesen = QDateTime::fromString(texte(xml, u"CreDtTm"_s).value(0), Qt::ISODate);
+        QVERIFY(gelesen.isValid());
+        QCOMPARE(gelesen.toSecsSinceEpoch(), k.erstellt.toSecsSinceEpoch());
+        QCOMPARE(texte(xml, u"MsgId"_s), QStringList{NachrichtenID(k.erstellt)});
+    }
+
+    // Names, purposes and the collector reference are cut to the schemas'
+    // lengths after their conversion; the documents stay valid.
+    void laengen_data()
+    {
+        QTest::addColumn<SepaFormat>("format");
+        QTest::addColumn<QString>("element");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<std::function<void(SepaKopf &, SepaZahlung &)>>("setzen");
+        QTest::addColumn<QString>("erwartet");
+        using Setzen = std::function<void(SepaKopf &, SepaZahlung &)>;
+        for (const SepaFormat f : {SepaFormat::Format2013, SepaFormat::Aktuell}) {
+            const char *fn = f == SepaFormat::Format2013 ? "2013" : "aktuell";
+            QTest::addRow("%s Name", fn) << f << u"Nm"_s << 2
+                << Setzen([](SepaKopf &, SepaZahlung &z) { z.name = QString(100, u'n'); }) << QString(70, u'n');
+            QTest::addRow("%s Name mit Umlauten", fn) << f << u"Nm"_s << 2
+                << Setzen([](SepaKopf &, SepaZahlung &z) { z.name = QString(50, u'ö'); })
+                << QString(35, u'O').replace(u"O"_s, u"OE"_s);
+            QTest::addRow("%s Zweck", fn) << f << u"Ustrd"_s << 0
+                << Setzen([](SepaKopf &, SepaZahlung &z) { z.zweck = QString(200, u'z'); }) << QString(140, u'z');
+            QTest::addRow("%s Sammler-Referenz", fn) << f << u"PmtInfId"_s << 0
+                << Setzen([](SepaKopf &k, SepaZahlung &) { k.sammlerReferenz = QString(50, u'R'); }) << QString(35, u'R');
+            QTest::addRow("%s Zahlungsanweisender", fn) << f << u"Nm"_s << 0
+                << Setzen([](SepaKopf &k, SepaZahlung &) { k.initiator = QString(90, u'i'); }) << QString(70, u'i');
+        }
+    }
+    void laengen()
+    {
+        QFETCH(SepaFormat, format);
+        QFETCH(QString, element);
+        QFETCH(int, index);
+        QFETCH(std::function<void(SepaKopf &, SepaZahlung &)>, setzen);
+        QFETCH(QString, erwartet);
+        SepaKopf k = kopf(SepaArt::Lastschrift, format);
+        QList<SepaZahlung> z = zahlungen();
+        setzen(k, z[0]);
+        QString fehler;
+        const QByteArray xml = imSpeicher(k, z, &fehler);
+        QVERIFY2(!xml.isEmpty(), qPrintable(fehler));
+        QCOMPARE(texte(xml, element).value(index), erwartet);
+        schemaPruefen(xml, k.art, format);
+    }
+
+    // A value no bank would take stops the document with a reason for the
+    // log, and leaves no file behind.
+    void ungueltig_data()
+    {
+        QTest::addColumn<SepaFormat>("format");
+        QTest::addColumn<std::function<void(SepaKopf &, SepaZahlung &)>>("setzen");
+        QTest::addColumn<QString>("grund");
+        using Setzen = std::function<void(SepaKopf &, SepaZahlung &)>;
+        const SepaFormat a = SepaFormat::Aktuell;
+        QTest::addRow("ohne IBAN") << a << Setzen([](SepaKopf &, SepaZahlung &z) { z.iban.clear(); })
+                                   << u"Zahlung 2: IBAN fehlt"_s;
+        QTest::addRow("IBAN falsch") << a << Setzen([](SepaKopf &, SepaZahlung &z) { z.iban = u"1234567"_s; })
+                                     << u"Zahlung 2: IBAN 1234567 ist ungültig"_s;
+        QTest::addRow("BIC falsch") << a << Setzen([](SepaKopf &, SepaZahlung &z) { z.bic = u"BIC des Kunden fehlt"_s; })
+                                    << u"Zahlung 2: BIC"_s;
+        QTest::addRow("Betrag 0") << a << Setzen([](SepaKopf &, SepaZahlung &z) { z.betrag = Betrag(); })
+                                  << u"Zahlung 2: Betrag 0,00 ist nicht zulässig"_s;
+        QTest::addRow("Betrag unter einem Cent") << a
+            << Setzen([](SepaKopf &, SepaZahlung &z) { z.betrag = Betrag::ausRoh(40); })
+            << u"Zahlung 2: Betrag"_s;
+        QTest::addRow("ohne Namen") << a << Setzen([](SepaKopf &, SepaZahlung &z) { z.name = u"  "_s; })
+                                    << u"Zahlung 2: Name fehlt"_s;
+        QTest::addRow("Gläubiger-ID falsch") << a << Setzen([](SepaKopf &k, SepaZahlung &) { k.glaeubigerId = u"DE00"_s; })
+                                             << u"SEPA-Gläubiger-Identifikationsnummer"_s;
+        QTest::addRow("ohne Sammler-Referenz") << a << Setzen([](SepaKopf &k, SepaZahlung &) { k.sammlerReferenz.clear(); })
+                                               << u"Sammler-Referenz fehlt"_s;
+        QTest::addRow("Sequenztyp falsch") << a << Setzen([](SepaKopf &k, SepaZahlung &) { k.sequenz = u"XXXX"_s; })
+                                           << u"Sequenztyp"_s;
+        // The mandate reference must stay as signed: the 2013 format has no
+        // blank in it.
+        QTest::addRow("Mandat mit Blank 2013") << SepaFormat::Format2013
+            << Setzen([](SepaKopf &, SepaZahlung &z) { z.mandatsId = u"M 17"_s; })
+            << u"Zahlung 2: Mandatsreferenz \"M 17\" ist ungültig"_s;
+        QTest::addRow("Mandat mit Umlaut") << a
+            << Setzen([](SepaKopf &, SepaZahlung &z) { z.mandatsId = u"Mü-17"_s; })
+            << u"Zahlung 2: Mandatsreferenz"_s;
+    }
+    void ungueltig()
+    {
+        QFETCH(SepaFormat, format);
+        QFETCH(std::function<void(SepaKopf &, SepaZahlung &)>, setzen);
+        QFETCH(QString, grund);
+        SepaKopf k = kopf(SepaArt::Lastschrift, format);
+        QList<SepaZahlung> z = zahlungen();
+        setzen(k, z[1]);
+        QTemporaryDir ordner;
+        clsSEPA dok;
+        QVERIFY(!dok.schreiben(ordner.path(), k, z));
+        QVERIFY2(dok.fehler().startsWith(grund), qPrintable(dok.fehler()));
+        QVERIFY(!dok.geschrieben());
+        QCOMPARE(dateien(ordner.path()), QStringList());
+        QVERIFY(!dok.abschliessen());
+    }
+
+    // A blank in a mandate reference is legal in the current format.
+    void mandatMitBlankAktuell()
+    {
+        SepaKopf k = kopf(SepaArt::Lastschrift, SepaFormat::Aktuell);
+        QList<SepaZahlung> z = zahlungen();
+        z[1].mandatsId = u"M 17"_s;
+        const QByteArray xml = imSpeicher(k, z);
+        QCOMPARE(texte(xml, u"MndtId"_s).value(1), u"M 17"_s);
+        schemaPruefen(xml, k.art, k.format);
+    }
+
+    void mandatsreferenz_data()
+    {
+        QTest::addColumn<QString>("mandatsId");
+        QTest::addColumn<int>("nummer");
+        QTest::addColumn<QString>("erwartet");
+        QTest::addRow("Zahl") << u"42"_s << 1 << u"00042"_s;
+        QTest::addRow("Zahl mit Nullen") << u"0042"_s << 1 << u"00042"_s;
+        QTest::addRow("lange Zahl") << u"1234567"_s << 1 << u"1234567"_s;
+        QTest::addRow("Text") << u"ABC-1"_s << 1 << u"ABC-1"_s;
+        QTest::addRow("leer: Transaktionsnummer") << QString() << 7 << u"00007"_s;
+    }
+    void mandatsreferenz()
+    {
+        QFETCH(QString, mandatsId);
+        QFETCH(int, nummer);
+        QFETCH(QString, erwartet);
+        QCOMPARE(MandatsReferenz(mandatsId, nummer), erwartet);
+    }
+
+    // The document takes its name only on abschliessen(): until then, after
+    // verwerfen(), after a failed write or when the writer is dropped, the
+    // folder holds only what it held before.
+    void temporaereDatei()
+    {
+        QTemporaryDir ordner;
+        const QString ziel = clsSEPA::Zielpfad(ordner.path(), SepaArt::Lastschrift);
+        {
+            QFile alt(ziel);
+            QVERIFY(alt.open(QIODevice::WriteOnly));
+            alt.write("alt");
+        }
+        const SepaKopf k = kopf(SepaArt::Lastschrift, SepaFormat::Aktuell);
+        {
+            clsSEPA dok;
+            QVERIFY(dok.schreiben(ordner.path(), k, zahlungen()));
+            QCOMPARE(lesen(ziel), QByteArray("alt"));
+            dok.verwerfen();
+            QCOMPARE(dateien(ordner.path()), QStringList{u"SEPA-LST.XML"_s});
+            QVERIFY(dok.schreiben(ordner.path(), k, zahlungen()));
+        }   // dropped without abschliessen()
+        QCOMPARE(dateien(ordner.path()), QStringList{u"SEPA-LST.XML"_s});
+        QCOMPARE(lesen(ziel), QByteArray("alt"));
+
+        clsSEPA dok;
+        QList<SepaZahlung> falsch = zahlungen();
+        falsch[2].iban.clear();
+        QVERIFY(!dok.schreiben(ordner.path(), k, falsch));
+        QCOMPARE(dateien(ordner.path()), QStringList{u"SEPA-LST.XML"_s});
+        QCOMPARE(lesen(ziel), QByteArray("alt"));
+
+        QVERIFY(dok.schreiben(ordner.path(), k, zahlungen()));
+        QVERIFY(dok.abschliessen());
+        QCOMPARE(dateien(ordner.path()), QStringList{u"SEPA-LST.XML"_s});
+        schemaPruefen(lesen(ziel), k.art, k.format);
+
+        QVERIFY(!dok.schreiben(ordner.path() + u"/fehlt"_s, k, zahlungen()));
+        QVERIFY(dok.fehler().startsWith(u"Pfad nicht gefunden"_s));
+    }
+
+    void zielpfad()
+    {
+        QCOMPARE(clsSEPA::Zielpfad(u"/a/b"_s, SepaArt::Lastschrift), u"/a/b/SEPA-LST.XML"_s);
+        QCOMPARE(clsSEPA::Zielpfad(u"/a/b/"_s, SepaArt::Ueberweisung), u"/a/b/SEPA-UEB.XML"_s);
+    }
+
+    // The current formats unless the setting says "2013".
+    void formatEinstellung()
+    {
+        QCOMPARE(SEPAFormatEinstellung(), SepaFormat::Aktuell);
+        Einstellungen::Schreiben(u"SEPAFormat"_s, u"2013"_s);
+        QCOMPARE(SEPAFormatEinstellung(), SepaFormat::Format2013);
+        Einstellungen::Schreiben(u"SEPAFormat"_s, u"aktuell"_s);
+        QCOMPARE(SEPAFormatEinstellung(), SepaFormat::Aktuell);
+    }
+
+    // Given an archived run of two payment rows, when its document is made
+    // again, then it holds the rows in transaction order with today's date,
+    // the stored amounts and the fallback purpose; a run without rows gives
+    // no document.
+    void erneutErstellen()
+    {
+        TestUmgebung umgebung;
+        QVERIFY(umgebung.gueltig());
+        Datenbank db = DatenbankOeffnen();
+        db.ausfuehren(u"UPDATE Mitgliederstamm SET Kontoinhaber = :n, IBAN = :i, BIC = :b, MandatsID = :m, "
+                      "AusgestelltAm = :d, SepaZweck = :z WHERE MitgliederID = 1001"_s,
+                      {{u"n"_s, u"Stefan Müller"_s}, {u"i"_s, u"DE73100100109525306312"_s}, {u"b"_s, QVariant()},
+                       {u"m"_s, u"17"_s}, {u"d"_s, QDate(2021, 4, 1)}, {u"z"_s, QVariant()}});
+        db.ausfuehren(u"UPDATE Mitgliederstamm SET Kontoinhaber = :n, IBAN = :i, BIC = :b, SepaZweck = :z "
+                      "WHERE MitgliederID = 1002"_s,
+                      {{u"n"_s, u"Änne Schmidt"_s}, {u"i"_s, u"DE02120300000000202051"_s}, {u"b"_s, u"BYLADEM1001"_s},
+                       {u"z"_s, u"Beitrag 2026"_s}});
+        const QString zeile = u"INSERT INTO tblDaten (DTAIndex, Art, MitgliederID, Betrag, TransaktionsID, Aktiv) "
+                              "VALUES (900, 'L', :m, :b, :t, 1)"_s;
+        db.ausfuehren(zeile, {{u"m"_s, 1001}, {u"b"_s, QVariant::fromValue(Betrag::ausCent(3500))}, {u"t"_s, u"0002"_s}});
+        db.ausfuehren(zeile, {{u"m"_s, 1002}, {u"b"_s, QVariant::fromValue(Betrag::ausCent(3000))}, {u"t"_s, u"0001"_s}});
+        db.ausfuehren(u"INSERT INTO DTA_Archiv (DTAIndex, Art, SEPAJN, Kontrollsumme) VALUES (900, 'L', 1, :s)"_s,
+                      {{u"s"_s, QVariant::fromValue(Betrag::ausCent(6500))}});
+
+        const QString ordner = ausgabeOrdner(TestUmgebung::aufServer() ? u"erneut_server"_s : u"erneut"_s);
+        SepaKopf k = kopf(SepaArt::Lastschrift, SepaFormat::Aktuell);
+        QVERIFY(SEPAErneutErstellen(db, 900, ordner, k));
+        const QByteArray xml = lesen(clsSEPA::Zielpfad(ordner, SepaArt::Lastschrift));
+        schemaPruefen(xml, k.art, k.format);
+        QCOMPARE(texte(xml, u"ReqdColltnDt"_s), QStringList{Erstellt.date().toString(Qt::ISODate)});
+        QCOMPARE(texte(xml, u"CtrlSum"_s), (QStringList{u"65.00"_s, u"65.00"_s}));
+        QCOMPARE(texte(xml, u"Nm"_s).mid(2), (QStringList{u"AEnne Schmidt"_s, u"Stefan MUEller"_s}));
+        QCOMPARE(texte(xml, u"InstdAmt"_s), (QStringList{u"30.00"_s, u"35.00"_s}));
+        QCOMPARE(texte(xml, u"Ustrd"_s), (QStringList{u"Beitrag 2026"_s, u"SEPAVerwendung"_s}));
+        QCOMPARE(texte(xml, u"MndtId"_s).value(1), u"00017"_s);
+
+        const QString leer = ausgabeOrdner(u"erneut_leer"_s);
+        QVERIFY(!SEPAErneutErstellen(db, 901, leer, k));
+        QCOMPARE(dateien(leer), QStringList());
+    }
+};
+
+QTEST_GUILESS_MAIN(TstSepa)
+#include "tst_sepa.moc"
