@@ -543,6 +543,12 @@ private slots:
             clsSEPA dok;
             QVERIFY(dok.schreiben(ordner.path(), k, zahlungen()));
             QCOMPARE(lesen(ziel), QByteArray("alt"));
+            // The unfinished document has no name (Linux) or one no bank
+            // program would take for a document.
+            const QStringList beide = dateien(ordner.path());
+            QVERIFY(beide.contains(u"SEPA-LST.XML"_s) && beide.size() <= 2);
+            for (const QString &name : beide)
+                QVERIFY(name == u"SEPA-LST.XML"_s || !name.endsWith(u".XML"_s, Qt::CaseInsensitive));
             dok.verwerfen();
             QCOMPARE(dateien(ordner.path()), QStringList{u"SEPA-LST.XML"_s});
             QVERIFY(dok.schreiben(ordner.path(), k, zahlungen()));
