@@ -24,6 +24,7 @@
 #include "ServerBau.h"
 #include "Transaktion.h"
 #include "Verknuepfung.h"
+#include "Wegwerfserver.h"
 #include "Zahlungsvorrat.h"
 
 #include <QCoreApplication>
@@ -81,104 +82,6 @@ Serverdaten aufDatenbank(Serverdaten d, const QString &datenbank)
     d.datenbank = datenbank;
     return d;
 }
-
-// ------------------------------------------------------------------ the server
-
-// Stops the server when the benchmark is interrupted or crashes, and
-// removes its folder: only fork, exec and wait, which a signal handler may
-// call.
-char g_stoppSkript[4096];
-char g_stoppOrdner[4096];
-char g_wegOrdner[4096];
-
-void laufenUndWarten(char *const argv[])
-{
-    const pid_t pid = fork();
-    if (pid == 0) {
-        execv(argv[0], argv);
-        _exit(127);
-    }
-    if (pid > 0)
-        waitpid(pid, nullptr, 0);
-}
-
-extern "C" void notStopp(int signal)
-{
-    if (g_stoppSkript[0]) {
-        char stop[] = "stop";
-        char *const stoppen[] = {g_stoppSkript, stop, g_stoppOrdner, nullptr};
-        laufenUndWarten(stoppen);
-        char rm[] = "/bin/rm", rf[] = "-rf";
-        char *const entfernen[] = {rm, rf, g_wegOrdner, nullptr};
-        laufenUndWarten(entfernen);
-    }
-    ::signal(signal, SIG_DFL);
-    ::raise(signal);
-}
-
-class Server
-{
-public:
-    // `ordner` lies in a temporary folder of its own, which an interrupted
-    // run removes as well.
-    explicit Server(const QString &ordner) : m_ordner(ordner) {}
-    ~Server() { stoppen(); }
-    Server(const Server &) = delete;
-    Server &operator=(const Server &) = delete;
-
-    // Starts the server; its role's connection text (with password).
-    Serverdaten starten()
-    {
-        const QByteArray skript = skriptPfad().toLocal8Bit(), ordner = m_ordner.toLocal8Bit(),
-                         weg = QFileInfo(m_ordner).absolutePath().toLocal8Bit();
-        if (size_t(skript.size()) >= sizeof g_stoppSkript || size_t(ordner.size()) >= sizeof g_stoppOrdner)
-            throw std::runtime_error("Pfad des Servers zu lang");
-        std::copy_n(skript.constData(), skript.size() + 1, g_stoppSkript);
-        std::copy_n(ordner.constData(), ordner.size() + 1, g_stoppOrdner);
-        std::copy_n(weg.constData(), weg.size() + 1, g_wegOrdner);
-        for (int s : {SIGINT, SIGTERM, SIGHUP, SIGSEGV, SIGABRT})
-            std::signal(s, notStopp);
-        m_gestartet = true;   // a half-started server is stopped too
-        const QString aus = skriptLaufen(QStringLiteral("start"));
-        QFile f(m_ordner + QStringLiteral("/verbindung"));
-        if (!f.open(QIODevice::ReadOnly))
-            throw std::runtime_error("Der Server hat keinen Verbindungstext hinterlassen: " + aus.toStdString());
-        return Serverdaten::ausText(QString::fromUtf8(f.readAll()).trimmed());
-    }
-
-    void stoppen()
-    {
-        if (!m_gestartet)
-            return;
-        m_gestartet = false;
-        Verknuepfung::Vergessen();
-        PgVerbindungenSchliessen();
-        try {
-            skriptLaufen(QStringLiteral("stop"));
-        } catch (const std::exception &e) {
-            std::fprintf(stderr, "%s\n", e.what());
-        }
-        g_stoppSkript[0] = '\0';
-    }
-
-private:
-    static QString skriptPfad() { return QStringLiteral(RB_SKRIPT_ORDNER "/pg-server.sh"); }
-
-    QString skriptLaufen(const QString &aktion)
-    {
-        QProcess p;
-        p.setProcessChannelMode(QProcess::MergedChannels);
-        p.start(skriptPfad(), {aktion, m_ordner});
-        if (!p.waitForFinished(180000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-            throw std::runtime_error(QStringLiteral("pg-server.sh %1 misslungen: %2%3")
-                                         .arg(aktion, QString::fromLocal8Bit(p.readAll()), p.errorString())
-                                         .toStdString());
-        return QString::fromLocal8Bit(p.readAll());
-    }
-
-    QString m_ordner;
-    bool m_gestartet = false;
-};
 
 // Runs a statement on the role's own database (creating and dropping
 // databases). A copy of the template is refused while another session is
@@ -513,7 +416,7 @@ int main(int argc, char **argv)
     }
     QFile::setPermissions(ordner.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
                                              | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
-    Server server(ordner.filePath(QStringLiteral("server")));
+    Wegwerfserver server(ordner.filePath(QStringLiteral("server")));
     try {
         std::fprintf(stderr, "Server wird gestartet und der Datenbestand aufgebaut …\n");
         const Serverdaten basis = server.starten();

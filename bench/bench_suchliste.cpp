@@ -1,7 +1,6 @@
-// The search list "Suchen" at 100,000 members (more than the member table's
-// numbers allow, as a margin): filling the list's model, showing it in the
-// list view, sorting by a text column and by number, and the number typing
-// on the last line. Medians over a number of runs.
+// The search list "Suchen" at 100,000 members: filling the list's model,
+// showing it in the list view, sorting by a text column and by number, and
+// the number typing on the last line. Medians over a number of runs.
 //
 //   bench_suchliste [runden]
 #include "Messung.h"

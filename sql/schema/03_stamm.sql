@@ -238,13 +238,14 @@ CREATE INDEX FirmenstammBanken_FirmenIDExtern ON FirmenstammBanken (FirmenIDExte
 
 -- ------------------------------------------------------------------- members
 
--- One row per member. The member number is typed by the user (1 to 32767).
+-- One row per member. The member number is typed by the user (1 to
+-- 2147483647, a 32-bit whole number).
 -- The member belongs to an organisation through its staff member (PersonalID).
 -- Verarbeitungsstatus: 10 Erfasst, 20 Anschreiben zugestellt,
 -- 30 Bankeinzugeinzug zugestellt, 150 Storno, 190 Gesperrt,
 -- 200 Kündigung vorhanden; collection runs take 10 to 30.
 CREATE TABLE Mitgliederstamm (
-    MitgliederID        INTEGER PRIMARY KEY CHECK (MitgliederID BETWEEN 1 AND 32767),
+    MitgliederID        INTEGER PRIMARY KEY CHECK (MitgliederID BETWEEN 1 AND 2147483647),
     PersonalID          INTEGER,
     AnredeID            INTEGER REFERENCES Anreden (AnredeID),
     Name                TEXT COLLATE DEUTSCH,

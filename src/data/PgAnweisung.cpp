@@ -5,6 +5,7 @@
 #include <QMutex>
 #include <QStringEncoder>
 
+#include <charconv>
 #include <cstring>
 #include <libpq-fe.h>
 
@@ -291,7 +292,13 @@ qint64 PgAnweisung::zahl(int i) const
     const char *w = PQgetvalue(m_ergebnis, m_zeile, i);
     if (PQftype(m_ergebnis, i) == OidBool)
         return w[0] == 't' ? 1 : 0;
-    return QByteArray::fromRawData(w, PQgetlength(m_ergebnis, m_zeile, i)).toLongLong();
+    // Whole numbers come as plain digits with an optional minus; anything
+    // else (a value too large, "NaN") reads as 0. A window reading 100,000
+    // members reads millions of them, so without a detour through QByteArray.
+    qint64 zahl = 0;
+    const char *ende = w + PQgetlength(m_ergebnis, m_zeile, i);
+    const auto [rest, fehler] = std::from_chars(w, ende, zahl);
+    return fehler == std::errc() && rest == ende ? zahl : 0;
 }
 
 double PgAnweisung::komma(int i) const

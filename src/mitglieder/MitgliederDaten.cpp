@@ -14,6 +14,7 @@
 #include <QList>
 #include <QRegularExpression>
 
+#include <limits>
 #include <utility>
 
 namespace MitgliederDaten {
@@ -390,7 +391,7 @@ Statuswechsel AustrittDurchFaelligkeit(int vorher, const QDate &neueFaelligkeit,
 std::optional<int> MitgliedsnummerLesen(const QString &text)
 {
     qint64 zahl = 0;
-    if (!Mitgliedersuche::ganzeZahl(text, &zahl) || zahl < 1 || zahl > 32767)
+    if (!Mitgliedersuche::ganzeZahl(text, &zahl) || zahl < 1 || zahl > std::numeric_limits<qint32>::max())
         return std::nullopt;
     return int(zahl);
 }
@@ -435,7 +436,7 @@ QString Meldung(Speicherergebnis ergebnis)
     case Speicherergebnis::NichtZutreffend:
         return {};
     case Speicherergebnis::NummerUngueltig:
-        return QStringLiteral("Die Mitglieder-Nr muss eine ganze Zahl von 1 bis 32767 sein.\n"
+        return QStringLiteral("Die Mitglieder-Nr muss eine ganze Zahl von 1 bis 2147483647 sein.\n"
                               "Es wurde nichts gespeichert.");
     case Speicherergebnis::NummerVergeben:
         return QStringLiteral("Ein Mitglied mit dieser Nummer befindet sich bereits in der Datenbank.\n"

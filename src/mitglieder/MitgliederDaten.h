@@ -140,7 +140,7 @@ struct Mitglied
 enum class Speicherergebnis {
     Gespeichert,       // the row was written
     NichtZutreffend,   // a life-cycle save whose condition did not hold: nothing written
-    NummerUngueltig,   // the member number is no whole number from 1 to 32767: nothing written
+    NummerUngueltig,   // the member number is no whole number from 1 to 2147483647: nothing written
     NummerVergeben,    // creating: a member with that number exists (3022): nothing written
     FalscherTyp,       // a box holds a value of the wrong type (13): nothing written
     Fehlgeschlagen,    // any other failure, written to the error log: nothing written
@@ -158,7 +158,7 @@ Speicherergebnis MitgliedSpeichern(Speichermodus modus, const Mitglied &m);
 // Gespeichert gives the message of the form's saves.
 QString Meldung(Speicherergebnis ergebnis);
 
-// The member number of the box: a whole number from 1 to 32767 (blanks
+// The member number of the box: a whole number from 1 to 2147483647 (blanks
 // around it allowed); none otherwise.
 std::optional<int> MitgliedsnummerLesen(const QString &text);
 

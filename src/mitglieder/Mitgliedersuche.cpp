@@ -53,9 +53,13 @@ int enthaeltSuche(const Datensatzliste &mitglieder, const QString &spalte, const
 {
     if (teil.isEmpty())
         return -1;
-    const QString muster = enthaeltMuster(teil);
+    // The same as Textvergleich::wie with enthaeltMuster(teil): a pattern of
+    // literal characters between two '%' matches where the case-folded text
+    // contains the case-folded part. The part is folded once, not folded
+    // and taken apart again for every one of up to 100,000 rows.
+    const QString gefaltet = teil.toCaseFolded();
     return ersteZeile(mitglieder, funktion, [&](const Datensatzliste &z) {
-        return Textvergleich::wie(muster, z.text(spalte), Fluchtzeichen);
+        return z.text(spalte).toCaseFolded().contains(gefaltet);
     });
 }
 

@@ -10,7 +10,12 @@ QList<Suchzeile> SuchlisteLesen(qint64 firmenID, const QString &personal, int va
     return Protokolliert(QList<Suchzeile>(), QStringLiteral("Fehler beim Lesen der Mitgliederliste."),
                          QStringLiteral("frmSuchen.Aufruf"), [&] {
         Datenbank db = DatenbankOeffnen(true);
-        Abfrage a = Abfrage::gespeichert(db, QStringLiteral("qryprmMitgliederstammAnzeigen"));
+        // The member window's query, of which the list needs six columns:
+        // asking for only those lets the server sort and send narrow rows
+        // instead of every column of every member.
+        Abfrage a(db, QStringLiteral("SELECT q.MitgliederID, q.Name, q.Vorname, q.plz, q.Ort, q.PersonalName FROM (\n")
+                          + db.gespeicherteAbfrage(QStringLiteral("qryprmMitgliederstammAnzeigen"))
+                          + QStringLiteral("\n) AS q ORDER BY q.MitgliederID"));
         // The query compares these three with "*", so they go in as texts.
         a.binde(QStringLiteral("prmFirmenID"), QString::number(firmenID));
         a.binde(QStringLiteral("prmPersonalID"), personal);

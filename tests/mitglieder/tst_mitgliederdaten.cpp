@@ -429,7 +429,7 @@ private slots:
         const auto B = Speichermodus::Bearbeiten;
         const auto ungueltig = Speicherergebnis::NummerUngueltig;
         QTest::newRow("Nummer 0") << E << QStringLiteral("0") << QString() << QString() << ungueltig;
-        QTest::newRow("Nummer 32768") << E << QStringLiteral("32768") << QString() << QString() << ungueltig;
+        QTest::newRow("Nummer 2147483648") << E << QStringLiteral("2147483648") << QString() << QString() << ungueltig;
         QTest::newRow("Nummer negativ") << E << QStringLiteral("-5") << QString() << QString() << ungueltig;
         QTest::newRow("Nummer leer") << E << QString() << QString() << QString() << ungueltig;
         QTest::newRow("Nummer Text") << E << QStringLiteral("abc") << QString() << QString() << ungueltig;
@@ -525,7 +525,7 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("nummer");
         QTest::newRow("kleinste") << QStringLiteral("1") << 1;
-        QTest::newRow("größte") << QStringLiteral("32767") << 32767;
+        QTest::newRow("größte") << QStringLiteral("2147483647") << 2147483647;
         QTest::newRow("mit Leerzeichen") << QStringLiteral(" 5301 ") << 5301;
     }
     void nummerGrenzen()

@@ -35,7 +35,7 @@ const QList<Fixturemitglied> Fixture{
     {16, QStringLiteral("Stern*"), QStringLiteral("Max"), QStringLiteral("Back\\slash 5")},
     {17, QStringLiteral("Schmidtke"), QStringLiteral("Stefan"), QStringLiteral("Am Markt 7")},
     {18, QVariant(), QStringLiteral("Nora"), QVariant()},
-    {32767, QStringLiteral("Letzter"), QStringLiteral("Lutz"), QStringLiteral("Ende 1")},
+    {2147483647, QStringLiteral("Letzter"), QStringLiteral("Lutz"), QStringLiteral("Ende 1")},
 };
 
 enum class Suche { Nummer, Name, Vorname, Namen, Strasse };
@@ -107,7 +107,9 @@ private slots:
         nummer("Nummer ganz, nicht Teil von 17", QStringLiteral("7"), 7);
         nummer("Nummer mit Leerzeichen", QStringLiteral(" 7 "), 7);
         nummer("Nummer mit Plus", QStringLiteral("+15"), 15);
-        nummer("größte Nummer", QStringLiteral("32767"), 32767);
+        nummer("größte Nummer", QStringLiteral("2147483647"), 2147483647);
+        nummer("über der größten Nummer", QStringLiteral("2147483648"), 0);
+        nummer("Nummer 0", QStringLiteral("0"), 0);
         nummer("Nummer mit Buchstabe", QStringLiteral("12a"), 0);
         nummer("Nummer leer", QString(), 0);
         nummer("Nummer nur Leerzeichen", QStringLiteral("   "), 0);
