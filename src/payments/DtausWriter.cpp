@@ -1,6 +1,7 @@
 #include "DtausWriter.h"
 
 #include "Abfrage.h"
+#include "Dateiabschluss.h"
 #include "Datenbank.h"
 #include "DtaText.h"
 #include "DtausFelder.h"
@@ -501,7 +502,7 @@ bool asoDTAClass::CreateDtaDTAUS(Datenbank &db, qint16 Jahr, qint16 Monat, const
 qint64 asoDTAClass::WriteDtaDisk(Datenbank &db, const QString &Dateidatum, qint32 DTAIndex, qint32 FirmenID,
                                  const QString &Art, const QString &Kontoinhaber, const QString &BLZ,
                                  const QString &Bankname, const QString &Konto, bool Erneut,
-                                 qint32 FirmenIDExtern, const QString &Ziel)
+                                 qint32 FirmenIDExtern, const QString &Ziel, Dateiabschluss *abschluss)
 {
     Q_UNUSED(Dateidatum)
     try {
@@ -556,8 +557,8 @@ qint64 asoDTAClass::WriteDtaDisk(Datenbank &db, const QString &Dateidatum, qint3
 
         // Both files take their names only at the end; until then a failure
         // leaves whatever stood under those names before.
-        QSaveFile datei(pfad);
-        QSaveFile archiv(archivPfad);
+        QSaveFile datei(abschluss ? abschluss->vormerken(pfad) : pfad);
+        QSaveFile archiv(abschluss ? abschluss->vormerken(archivPfad) : archivPfad);
         schreibenOderFehler(datei, inhalt);
         schreibenOderFehler(archiv, inhalt);
         const qint64 groesse = datei.size();

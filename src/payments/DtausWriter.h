@@ -5,6 +5,7 @@
 #include <QVariant>
 
 class Datenbank;
+class Dateiabschluss;
 
 // The DTAUS writer: turns the payment rows of one run into the file DTAUS0
 // (header record A, one record C per payment, trailer record E, all in
@@ -99,10 +100,14 @@ public:
     // a failure leaves the previous files as they were. `Ziel` must be an
     // existing folder; nothing in it but DTAUS0 is touched. The file-date
     // argument is not used (the A record holds the date).
+    //
+    // With `abschluss`, both files stay under their temporary names and are
+    // noted there: a collection run gives them their names only after its
+    // transaction has committed (and drops them when it rolls back).
     qint64 WriteDtaDisk(Datenbank &db, const QString &Dateidatum, qint32 DTAIndex, qint32 FirmenID,
                         const QString &Art, const QString &Kontoinhaber, const QString &BLZ,
                         const QString &Bankname, const QString &Konto, bool Erneut, qint32 FirmenIDExtern,
-                        const QString &Ziel);
+                        const QString &Ziel, Dateiabschluss *abschluss = nullptr);
 
 private:
     void ablehnen(Fehlercode code);

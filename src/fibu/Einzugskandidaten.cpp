@@ -1,0 +1,63 @@
+#include "Einzugskandidaten.h"
+
+#include "Abfrage.h"
+#include "Datenbank.h"
+#include "Verarbeitungsstatus.h"
+
+Betrag Einzugsbetrag(int intervall, Betrag monatsbeitrag, Betrag bearbeitungsbetrag, bool erstAbbuchungErfolgt)
+{
+    Betrag summe = monatsbeitrag * intervall;
+    if (!erstAbbuchungErfolgt)
+        summe += bearbeitungsbetrag;
+    return summe;
+}
+
+Betrag Kandidat::betrag() const
+{
+    return Einzugsbetrag(intervall, mitgliedsbetrag, bearbeitungsbetrag, erstAbbuchung);
+}
+
+QList<Kandidat> KandidatenLesen(Datenbank &db, const Einzugsauswahl &auswahl)
+{
+    Abfrage a = Abfrage::gespeichert(db, QStringLiteral("qryprmMitgliederStatistik_AP"));
+    a.binde(QStringLiteral("prmFirmenID"), QString::number(auswahl.firmenId));
+    a.binde(QStringLiteral("prmStatusVon"), Verarbeitungsstatus::Erfasst);
+    a.binde(QStringLiteral("prmStatusBis"), Verarbeitungsstatus::BankeinzugZugestellt);
+    a.binde(QStringLiteral("prmJahr"), auswahl.jahr);
+    a.binde(QStringLiteral("prmMonat"), auswahl.monat);
+    a.binde(QStringLiteral("prmAbbuchungJN"), auswahl.abbuchung);
+    a.binde(QStringLiteral("prmIntervall"), auswahl.einzugsId);
+    QList<Kandidat> kandidaten;
+    while (a.naechste()) {
+        Kandidat k;
+        k.mitgliederId = a.zahl(QStringLiteral("MitgliederID"));
+        k.auftragsDatum = a.datumZeit(QStringLiteral("AuftragsDatum"));
+        k.einzugsdatum = a.datum(QStringLiteral("Einzugsdatum"));
+        k.anrede = a.text(QStringLiteral("Anrede"));
+        k.name = a.text(QStringLiteral("Name"));
+        k.vorname = a.text(QStringLiteral("Vorname"));
+        k.plz = a.text(QStringLiteral("plz"));
+        k.ort = a.text(QStringLiteral("Ort"));
+        k.erstAbbuchung = a.janein(QStringLiteral("ErstAbbuchungJN"));
+        k.bearbeitungsbetrag = a.betrag(QStringLiteral("Bearbeitungsbetrag"));
+        k.mitgliedsbetrag = a.betrag(QStringLiteral("Mitgliedsbetrag"));
+        k.intervall = int(a.zahl(QStringLiteral("Intervall")));
+        k.iban = a.text(QStringLiteral("IBAN"));
+        k.bic = a.text(QStringLiteral("BIC"));
+        k.status = int(a.zahl(QStringLiteral("Verarbeitungsstatus")));
+        k.naechsteFaelligkeit = a.datum(QStringLiteral("NaechsteFaelligkeit"));
+        k.kontoinhaber = a.text(QStringLiteral("Kontoinhaber"));
+        k.konto = a.text(QStringLiteral("Konto"));
+        k.blz = a.text(QStringLiteral("BLZ"));
+        k.bankname = a.text(QStringLiteral("Bankname"));
+        k.verw1 = a.text(QStringLiteral("Verw1"));
+        k.verw2 = a.text(QStringLiteral("Verw2"));
+        for (int i = 1; i <= 6; ++i)
+            k.erw << a.text(QStringLiteral("Erw%1").arg(i));
+        k.sepaZweck = a.text(QStringLiteral("SepaZweck"));
+        k.mandatsId = a.text(QStringLiteral("MandatsID"));
+        k.ausgestelltAm = a.datum(QStringLiteral("AusgestelltAm"));
+        kandidaten.append(std::move(k));
+    }
+    return kandidaten;
+}

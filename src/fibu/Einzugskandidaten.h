@@ -1,0 +1,58 @@
+#pragma once
+
+#include "Betrag.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class Datenbank;
+
+// The members due for collection in a chosen period: the candidates of the
+// member accounts window and the source of its collection runs.
+
+// What the window chose: organisation, the year and month of the due date
+// ("*" for any), debit-order members or direct-debit members, and the
+// collection interval (EinzugsID).
+struct Einzugsauswahl
+{
+    int firmenId = 0;
+    QString jahr = QStringLiteral("*");
+    QString monat = QStringLiteral("*");
+    bool abbuchung = false;
+    int einzugsId = 0;
+};
+
+// One candidate as the stored query qryprmMitgliederStatistik_AP delivers it.
+struct Kandidat
+{
+    qint64 mitgliederId = 0;          // also the order number of the list
+    QDateTime auftragsDatum;          // the day the member was recorded
+    QDate einzugsdatum;
+    QString anrede, name, vorname, plz, ort;
+    bool erstAbbuchung = false;       // yes once the first collection was made
+    Betrag bearbeitungsbetrag;
+    Betrag mitgliedsbetrag;           // the monthly fee
+    int intervall = 0;                // months per collection
+    QString iban, bic;
+    int status = 0;
+    QDate naechsteFaelligkeit;
+    QString kontoinhaber, konto, blz, bankname;
+    QString verw1, verw2;
+    QStringList erw;                  // Erw1 … Erw6
+    QString sepaZweck, mandatsId;
+    QDate ausgestelltAm;
+
+    Betrag betrag() const;
+};
+
+// The amount one run collects from a member: the monthly fee for the months
+// of the interval, plus the processing fee while the first collection is
+// still to come.
+Betrag Einzugsbetrag(int intervall, Betrag monatsbeitrag, Betrag bearbeitungsbetrag, bool erstAbbuchungErfolgt);
+
+// The candidates of the choice in member-number order (states 10 to 30,
+// monthly fee above 0). On the caller's connection; throws DbFehler.
+QList<Kandidat> KandidatenLesen(Datenbank &db, const Einzugsauswahl &auswahl);

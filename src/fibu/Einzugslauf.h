@@ -1,0 +1,58 @@
+#pragma once
+
+#include "Einzugskandidaten.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+struct tswDTAOpt;
+
+// The collection runs of the member accounts window. A run works in one
+// database transaction: it draws its run number, re-reads every marked
+// member inside the transaction, claims the member's due date, writes one
+// payment row per member, makes the file, and advances the collected
+// members' due dates. It commits on success (rolls back on failure, and
+// always for a test run); its files take their names only after that.
+//
+// Marked members are taken by member number, never by their position in a
+// list. A marked member who is no longer due when the run reaches it (its
+// due date changed or another workstation collected it meanwhile, its state
+// or interval changed) is skipped and reported, never collected twice. Two
+// runs over the same members at once are served one after the other: the
+// second finds the members collected and skips them.
+namespace Einzugslauf {
+
+// Progress of a run: the number of steps once, then each step with a text.
+struct Fortschritt
+{
+    std::function<void(int anzahl)> beginnen;
+    std::function<void(int schritt, const QString &text)> melden;
+};
+
+struct Ergebnis
+{
+    bool erfolgreich = false;
+    qint32 lauf = 0;                     // the run number (range "DTA")
+    QList<qint64> gebucht;               // members collected by the run
+    QList<qint64> uebersprungen;         // marked members no longer due
+    qint64 bytes = 0;                    // size of the DTAUS file
+};
+
+// The DTAUS run: payment rows of kind DiskKennz for the marked members of
+// the choice, the DTAUS file in the options' folder, then the due-date
+// advance. Messages go through the message service; a failure is written
+// to the error log ("Fehler bei Übergabe der Fibu", "FibuUebergabe").
+Ergebnis DtausUebergabe(const Einzugsauswahl &auswahl, const QList<qint64> &markiert, const tswDTAOpt &optionen,
+                        const Fortschritt &fortschritt = {});
+
+// The message about marked members a run skipped: their numbers, and why.
+QString UebersprungenText(const QList<qint64> &mitglieder);
+
+// "Beitrag bis: " and the due date: the second purpose line of a member
+// whose own line is empty. "Mitglieds-Nr: " and the number: the first.
+QString Verwendungszweck1(const Kandidat &k);
+QString Verwendungszweck2(const Kandidat &k, const QDate &neueFaelligkeit);
+
+} // namespace Einzugslauf

@@ -1,0 +1,281 @@
+// The DTAUS collection run on a small set of due members: what one run
+// writes, a test run, members no longer due, a failing run, and two runs
+// over the same members at once.
+#include "Abfrage.h"
+#include "Datenbank.h"
+#include "Einzugslauf.h"
+#include "Meldungen.h"
+#include "ProgrammOrdner.h"
+#include "TestUmgebung.h"
+#include "tswDTAOpt.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMutex>
+#include <QThread>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// Three members due on 31 January 2030, collected quarterly (interval 3)
+// at 10,00 a month; 1001 still owes its processing fee of 5,00; 1003 leaves
+// on 30 April 2030, the day its next due date falls on.
+const QList<qint64> Faellige{1001, 1002, 1003};
+
+void ausfuehren(const QString &sql, const QVariantMap &parameter = {})
+{
+    Datenbank db = DatenbankOeffnen();
+    Abfrage a(db, sql);
+    a.binde(parameter);
+    a.ausfuehren();
+}
+
+QVariantMap zeile(const QString &sql, const QVariantMap &parameter = {})
+{
+    Datenbank db = DatenbankOeffnen();
+    Abfrage a(db, sql);
+    a.binde(parameter);
+    return a.naechste() ? a.zeile() : QVariantMap();
+}
+
+qint64 zahl(const QString &sql)
+{
+    const QVariantMap z = zeile(sql);
+    return z.isEmpty() ? 0 : z.first().toLongLong();
+}
+
+QVariantMap mitglied(qint64 id)
+{
+    return zeile(QStringLiteral("SELECT * FROM Mitgliederstamm WHERE MitgliederID = :prmID"),
+                 {{QStringLiteral("prmID"), id}});
+}
+
+// What the database holds of the runs: payment rows, archive rows, the run
+// number range and the members' due dates.
+QString stand()
+{
+    QStringList teile;
+    teile << QString::number(zahl(QStringLiteral("SELECT COUNT(*) AS n FROM tblDaten")))
+          << QString::number(zahl(QStringLiteral("SELECT COUNT(*) AS n FROM DTA_Archiv")))
+          << QString::number(zahl(QStringLiteral("SELECT Wert AS n FROM NummernKreise WHERE Schluessel = 'DTA'")));
+    for (qint64 id : Faellige)
+        teile << mitglied(id).value(QStringLiteral("NaechsteFaelligkeit")).toString();
+    return teile.join(QLatin1Char('|'));
+}
+
+// A message service that several threads may use at once.
+class Meldungsprotokoll : public Meldungen
+{
+public:
+    Meldungsprotokoll() { DialogeSetzen(this); }
+    ~Meldungsprotokoll() override { DialogeSetzen(nullptr); }
+    QStringList texte() const
+    {
+        QMutexLocker l(&m_sperre);
+        return m_texte;
+    }
+    void zeigen(Symbol, const QString &text, const QString &) override
+    {
+        QMutexLocker l(&m_sperre);
+        m_texte << text;
+    }
+    bool frage(const QString &text, const QString &titel) override
+    {
+        zeigen(Symbol::Frage, text, titel);
+        return false;
+    }
+    QString eingabe(const QString &, const QString &, bool *ok, const QString &) override
+    {
+        if (ok)
+            *ok = false;
+        return {};
+    }
+    QString ordnerWaehlen(QObject *, const QString &, const QString &) override { return {}; }
+    QString dateiOeffnen(QObject *, const QString &, const QString &, const QString &) override { return {}; }
+    QString dateiSpeichern(QObject *, const QString &, const QString &, const QString &) override { return {}; }
+    void statusText(const QString &) override {}
+    void sanduhr(bool) override {}
+    void signalton() override {}
+
+private:
+    mutable QMutex m_sperre;
+    QStringList m_texte;
+};
+
+} // namespace
+
+class TstEinzugslauf : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TestUmgebung> m_umgebung;
+    std::unique_ptr<Meldungsprotokoll> m_meldungen;
+
+    Einzugsauswahl auswahl() const
+    {
+        Einzugsauswahl a;
+        a.firmenId = 1;
+        a.jahr = QStringLiteral("2030");
+        a.monat = QStringLiteral("1");
+        a.einzugsId = 2;
+        return a;
+    }
+    // The folder the run's file goes to; kept under build/testausgabe.
+    QString ziel(const QString &name) const
+    {
+        const QString ordner = QStringLiteral(RB_TESTAUSGABE "/einzug%1/%2")
+                                   .arg(TestUmgebung::aufServer() ? QStringLiteral("_server") : QString(), name);
+        QDir(ordner).removeRecursively();
+        QDir().mkpath(ordner);
+        return ordner;
+    }
+    tswDTAOpt optionen(const QString &ordner, bool temporaer = false) const
+    {
+        tswDTAOpt o;
+        o.Datenquelle = QStringLiteral("qryBasisLS");
+        o.NameAbsender = QStringLiteral("Gewerkschaft Nordhessen");
+        o.BankNameAbsender = QStringLiteral("Kasseler Sparkasse");
+        o.BlzAbsender = QStringLiteral("52050353");
+        o.KontoAbsender = QStringLiteral("1000484531");
+        o.DiskDatum = QDate::currentDate();
+        o.AusfDatum = QDate::currentDate().addDays(3);
+        o.DiskKennz = QStringLiteral("L");
+        o.Laufwerk = ordner;
+        o.bolTemp = temporaer;
+        return o;
+    }
+
+private slots:
+    void init()
+    {
+        m_umgebung = std::make_unique<TestUmgebung>();
+        QVERIFY(m_umgebung->gueltig());
+        m_meldungen = std::make_unique<Meldungsprotokoll>();
+        ausfuehren(QStringLiteral("UPDATE Mitgliederstamm SET NaechsteFaelligkeit = '2030-01-31', EinzugsID = 2, "
+                                  "Mitgliedsbetrag = 100000, Bearbeitungsbetrag = 50000, ErstAbbuchungJN = 1, "
+                                  "AbbuchungJN = 0, SepaType = 'RCUR', Austrittsdatum = NULL, Verarbeitungsstatus = 20, "
+                                  "Verw2 = '' WHERE MitgliederID IN (1001, 1002, 1003)"));
+        ausfuehren(QStringLiteral("UPDATE Mitgliederstamm SET ErstAbbuchungJN = 0, SepaType = 'FRST' "
+                                  "WHERE MitgliederID = 1001"));
+        ausfuehren(QStringLiteral("UPDATE Mitgliederstamm SET Austrittsdatum = '2030-04-30' WHERE MitgliederID = 1003"));
+        QCOMPARE(zahl(QStringLiteral("SELECT COUNT(*) AS n FROM Mitgliederstamm WHERE NaechsteFaelligkeit LIKE '2030-01%'")),
+                 3);
+    }
+    void cleanup()
+    {
+        m_meldungen.reset();
+        m_umgebung.reset();
+    }
+
+    // One run: a payment row per member with its amount, the file and its
+    // archive row, the due dates moved on, the first collection recorded,
+    // FRST turned into RCUR and the leaving member's membership ended.
+    void lauf()
+    {
+        const QString ordner = ziel(QStringLiteral("lauf"));
+        const qint64 nummerVorher = zahl(QStringLiteral("SELECT Wert AS n FROM NummernKreise WHERE Schluessel = 'DTA'"));
+        const Einzugslauf::Ergebnis e = Einzugslauf::DtausUebergabe(auswahl(), Faellige, optionen(ordner));
+        QVERIFY2(e.erfolgreich, qPrintable(m_meldungen->texte().join(QLatin1Char('\n'))));
+        QCOMPARE(e.lauf, nummerVorher + 1);
+        QCOMPARE(e.gebucht, Faellige);
+        QVERIFY(e.uebersprungen.isEmpty());
+
+        QFile datei(QDir(ordner).filePath(QStringLiteral("DTAUS0")));
+        QVERIFY(datei.exists());
+        QCOMPARE(datei.size(), e.bytes);
+        QCOMPARE(e.bytes, qint64(128 + 3 * 256 + 128));
+        QCOMPARE(QDir(ordner).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("DTAUS0")});
+
+        Datenbank db = DatenbankOeffnen();
+        Abfrage z(db, QStringLiteral("SELECT MitgliederID, Betrag, Verw1, Verw2, Aktiv, erledigt FROM tblDaten "
+                                     "WHERE DTAIndex = :prmLauf ORDER BY MitgliederID"));
+        z.binde(QStringLiteral("prmLauf"), e.lauf);
+        QList<qint64> cent;
+        while (z.naechste()) {
+            cent << z.betrag(QStringLiteral("Betrag")).cent();
+            QCOMPARE(z.text(QStringLiteral("Verw2")), QStringLiteral("Beitrag bis: 30.04.2030"));
+            QVERIFY(!z.janein(QStringLiteral("Aktiv")));
+            QVERIFY(z.janein(QStringLiteral("erledigt")));
+        }
+        QCOMPARE(cent, (QList<qint64>{3500, 3000, 3000}));
+        const QVariantMap archiv = zeile(QStringLiteral("SELECT * FROM DTA_Archiv WHERE DTAIndex = :prmLauf"),
+                                         {{QStringLiteral("prmLauf"), e.lauf}});
+        QCOMPARE(archiv.value(QStringLiteral("SummeBetraege")).toString(), QStringLiteral("0000000009500"));
+
+        const QVariantMap erster = mitglied(1001);
+        QCOMPARE(erster.value(QStringLiteral("NaechsteFaelligkeit")).toDate(), QDate(2030, 4, 30));
+        QCOMPARE(erster.value(QStringLiteral("SepaType")).toString(), QStringLiteral("RCUR"));
+        QVERIFY(erster.value(QStringLiteral("ErstAbbuchungJN")).toBool());
+        QCOMPARE(mitglied(1003).value(QStringLiteral("Verarbeitungsstatus")).toInt(), 200);
+        QCOMPARE(mitglied(1002).value(QStringLiteral("Verarbeitungsstatus")).toInt(), 20);
+
+        // Nothing is due in that month any more: a second run collects nobody.
+        const QString vorher = stand();
+        const Einzugslauf::Ergebnis zweiter = Einzugslauf::DtausUebergabe(auswahl(), Faellige, optionen(ordner));
+        QVERIFY(!zweiter.erfolgreich);
+        QCOMPARE(zweiter.uebersprungen, Faellige);
+        QCOMPARE(stand(), vorher);
+    }
+
+    // A test run writes the file and leaves the database as it was.
+    void testlauf()
+    {
+        const QString vorher = stand();
+        const QString ordner = ziel(QStringLiteral("testlauf"));
+        QVERIFY(Einzugslauf::DtausUebergabe(auswahl(), Faellige, optionen(ordner, true)).erfolgreich);
+        QVERIFY(QFile::exists(QDir(ordner).filePath(QStringLiteral("DTAUS0"))));
+        QCOMPARE(stand(), vorher);
+    }
+
+    // A marked member whose due date changed after the list was read (another
+    // workstation collected it) is skipped and reported; the others go.
+    void nichtMehrFaellig()
+    {
+        ausfuehren(QStringLiteral("UPDATE Mitgliederstamm SET NaechsteFaelligkeit = '2030-04-30' WHERE MitgliederID = 1002"));
+        const Einzugslauf::Ergebnis e =
+            Einzugslauf::DtausUebergabe(auswahl(), Faellige, optionen(ziel(QStringLiteral("teil"))));
+        QVERIFY(e.erfolgreich);
+        QCOMPARE(e.gebucht, (QList<qint64>{1001, 1003}));
+        QCOMPARE(e.uebersprungen, QList<qint64>{1002});
+        QCOMPARE(zahl(QStringLiteral("SELECT COUNT(*) AS n FROM tblDaten WHERE MitgliederID = 1002")), 0);
+        QVERIFY(Einzugslauf::UebersprungenText(e.uebersprungen).contains(QStringLiteral("1002")));
+    }
+
+    // A run that cannot write its file changes nothing and leaves no file.
+    void fehlschlag()
+    {
+        const QString vorher = stand();
+        const QString ordner = ziel(QStringLiteral("fehlt")) + QStringLiteral("/gibt-es-nicht");
+        QVERIFY(!Einzugslauf::DtausUebergabe(auswahl(), Faellige, optionen(ordner)).erfolgreich);
+        QCOMPARE(stand(), vorher);
+        QVERIFY(!QFile::exists(QDir(ordner).filePath(QStringLiteral("DTAUS0"))));
+        QVERIFY(QDir(ProgrammOrdner() + QStringLiteral("/Fibu")).entryList({QStringLiteral("*.tmp")}, QDir::Files | QDir::Hidden).isEmpty());
+    }
+
+    // Two workstations start runs over the same members at the same moment:
+    // every member is collected once.
+    void zweiLaeufeZugleich()
+    {
+        const tswDTAOpt a = optionen(ziel(QStringLiteral("gleichzeitig-a")));
+        const tswDTAOpt b = optionen(ziel(QStringLiteral("gleichzeitig-b")));
+        Einzugslauf::Ergebnis ea, eb;
+        std::unique_ptr<QThread> ta(QThread::create([&] { ea = Einzugslauf::DtausUebergabe(auswahl(), Faellige, a); }));
+        std::unique_ptr<QThread> tb(QThread::create([&] { eb = Einzugslauf::DtausUebergabe(auswahl(), Faellige, b); }));
+        ta->start();
+        tb->start();
+        QVERIFY(ta->wait(60000));
+        QVERIFY(tb->wait(60000));
+        QCOMPARE(int(ea.erfolgreich) + int(eb.erfolgreich), 1);
+        QCOMPARE(ea.gebucht.size() + eb.gebucht.size() - (ea.erfolgreich ? 0 : ea.gebucht.size())
+                     - (eb.erfolgreich ? 0 : eb.gebucht.size()),
+                 3);
+        for (qint64 id : Faellige)
+            QCOMPARE(zahl(QStringLiteral("SELECT COUNT(*) AS n FROM tblDaten WHERE MitgliederID = %1").arg(id)), 1);
+        QCOMPARE(mitglied(1002).value(QStringLiteral("NaechsteFaelligkeit")).toDate(), QDate(2030, 4, 30));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstEinzugslauf)
+#include "tst_einzugslauf.moc"
