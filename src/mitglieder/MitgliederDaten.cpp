@@ -156,6 +156,7 @@ Spaltenwerte gemeinsameWerte(const Mitglied &m)
         {QStringLiteral("DatumSperre"), datumWert(m.datumSperre, QStringLiteral("DatumSperre"))},
         {QStringLiteral("InformationJN"), m.informationJN},
         {QStringLiteral("InfoDatei"), textWert(m.infoDatei)},
+        {QStringLiteral("LogoDatei"), textWert(m.logoDatei)},
         {QStringLiteral("BerufID"), schluesselWert(m.berufId, QStringLiteral("BerufID"))},
         {QStringLiteral("DienststelleID"), schluesselWert(m.dienststelleId, QStringLiteral("DienststelleID"))},
         {QStringLiteral("DienststellenbezeichnungAlt"), textWert(m.dienststellenbezeichnungAlt)},
@@ -311,14 +312,33 @@ int MitgliederLesen(Datensatzliste &mitglieder, int firmenId, const QString &per
     const Statusbereich bereich = BereichDerAuswahl(auswahl);
     const QString stern = QStringLiteral("*");
     mitglieder.schliessen();
-    mitglieder.oeffnenGespeichert(
-        Mitgliederabfrage,
+    // The set holds the columns the window pages and searches by; the
+    // member's other columns are read when it is shown (MitgliedLesen), so
+    // opening a large organisation reads narrow rows only.
+    Datenbank db = DatenbankOeffnen();
+    mitglieder.oeffnen(
+        QStringLiteral("SELECT q.MitgliederID, q.Name, q.Vorname, q.Strasse, q.PersonalName, q.Verarbeitungsstatus "
+                       "FROM (\n")
+            + db.gespeicherteAbfrage(Mitgliederabfrage) + QStringLiteral("\n) AS q ORDER BY q.MitgliederID"),
         {{QStringLiteral("prmFirmenID"), QString::number(firmenId)},
          {QStringLiteral("prmPersonalID"), personal.trimmed().isEmpty() ? stern : personal.trimmed()},
          {QStringLiteral("prmMitgliederID"), mitgliederId > 0 ? QString::number(mitgliederId) : stern},
          {QStringLiteral("prmVAVon"), bereich.von},
          {QStringLiteral("prmVABis"), bereich.bis}});
     return mitglieder.anzahl();
+}
+
+QVariantMap MitgliedLesen(qint64 mitgliederId)
+{
+    Datenbank db = DatenbankOeffnen(true);
+    Abfrage a = Abfrage::gespeichert(db, Mitgliederabfrage);
+    const QString stern = QStringLiteral("*");
+    a.binde(QStringLiteral("prmFirmenID"), stern)
+        .binde(QStringLiteral("prmPersonalID"), stern)
+        .binde(QStringLiteral("prmMitgliederID"), QString::number(mitgliederId))
+        .binde(QStringLiteral("prmVAVon"), std::numeric_limits<int>::min())
+        .binde(QStringLiteral("prmVABis"), std::numeric_limits<int>::max());
+    return a.naechste() ? a.zeile() : QVariantMap();
 }
 
 QString Fenstertitel(int anzahl)

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <QVariantMap>
 
 #include <optional>
 
@@ -34,10 +35,17 @@ std::optional<Auswahl> AuswahlAusText(const QString &beschriftung);
 // Opens the window's record set: the members of the organisation and of the
 // staff value (a PersonalID as text, or "*" for all staff) whose state lies
 // in the option's range, limited to one member number when `mitgliederId`
-// is above 0. Answers the number of rows read. Throws DbFehler; the set then
-// stays closed.
+// is above 0, in member-number order. The set holds the columns the window
+// pages and searches by: MitgliederID, Name, Vorname, Strasse, PersonalName
+// and Verarbeitungsstatus. Answers the number of rows read. Throws DbFehler;
+// the set then stays closed.
 int MitgliederLesen(Datensatzliste &mitglieder, int firmenId, const QString &personal, Auswahl auswahl,
                     int mitgliederId = 0);
+
+// Every column of one member as the window's query delivers it (the table's
+// columns and PersonalName), read now; empty when there is no such member.
+// Throws DbFehler.
+QVariantMap MitgliedLesen(qint64 mitgliederId);
 
 // The window's caption for that many rows read:
 // "Mitgliederstamm [keine Daten vorhanden ...]" for none, else
@@ -125,6 +133,7 @@ struct Mitglied
     QString datumSperre;
     bool informationJN = false;
     QString infoDatei;
+    QString logoDatei;                // path of the member's picture; "" for none
     QVariant berufId, dienststelleId;
     QString dienststellenbezeichnungAlt, dienststellenbezeichnungNeu;
     QVariant beschaeftigungsverhaeltnisId;

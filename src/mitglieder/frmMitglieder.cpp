@@ -833,15 +833,24 @@ void frmMitglieder::mitgliedZeigen()
         felderLeeren();
         return;
     }
-    // Each column on its own: a column the query lacks leaves its control
-    // empty, never with the previous member's value.
-    const auto wert = [this](const QString &spalte) -> QVariant {
-        try {
-            return m_mitglieder.wert(spalte);
-        } catch (const std::exception &) {
-            return {};
-        }
-    };
+    // The set holds the columns to page and search by; the member's row is
+    // read now, so the fields show what is stored at this moment.
+    const QVariantMap gelesen = Protokolliert(QVariantMap(), QStringLiteral("Fehler beim Anzeigen des Mitglieds."),
+                                              QStringLiteral("frmMitglieder.MitgliedZeigen"), [this] {
+                                                  return MitgliederDaten::MitgliedLesen(
+                                                      m_mitglieder.zahl(QStringLiteral("MitgliederID")));
+                                              });
+    if (gelesen.isEmpty()) {
+        felderLeeren();
+        StatusTextSetzen(QStringLiteral("Das Mitglied ist nicht mehr vorhanden oder konnte nicht gelesen werden."));
+        return;
+    }
+    // A column the query lacks leaves its control empty, never with the
+    // previous member's value.
+    QHash<QString, QVariant> zeile;
+    for (auto it = gelesen.cbegin(); it != gelesen.cend(); ++it)
+        zeile.insert(it.key().toLower(), it.value());
+    const auto wert = [&zeile](const QString &spalte) { return zeile.value(spalte.toLower()); };
     const auto text = [&](const QString &spalte) { return wert(spalte).toString(); };
     const auto datum = [&](const QString &spalte) {
         const QVariant v = wert(spalte);
@@ -1262,6 +1271,7 @@ MitgliederDaten::Mitglied frmMitglieder::mitgliedAusFeldern() const
     m.datumSperre = m_txtDatumSperre->text();
     m.informationJN = m_chkInfoSchreiben->isChecked();
     m.infoDatei = m_txt[23]->text();
+    m.logoDatei = m_lblLogoDatei->text();
     m.berufId = wert(m_cmbBerufe);
     m.dienststelleId = wert(m_cmbDienststelle);
     m.dienststellenbezeichnungAlt = m_txt[33]->text();

@@ -14,6 +14,8 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QImage>
+#include <QLabel>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTimer>
@@ -191,6 +193,12 @@ private slots:
         zeige(1002);
         tippen(txt(3), QStringLiteral("Neue Straße 1"));
         txt(18)->setText(QStringLiteral("31.12.2030"));
+        // A picture chosen for the member is kept with it.
+        const QString bild = m_umgebung->ordner() + QStringLiteral("/bild.png");
+        QImage(40, 50, QImage::Format_RGB32).save(bild);
+        m_dialoge->eingaben.enqueue(bild);
+        klick(QStringLiteral("cmdBildLaden"));
+        QVERIFY(!element<QLabel>(QStringLiteral("Pic"))->pixmap().isNull());
         funktion(QStringLiteral("Bearbeiten"));
         ausfuehren();
         QCOMPARE(m_dialoge->letzterText(), Gespeichert);
@@ -198,6 +206,7 @@ private slots:
         QCOMPARE(z.value(QStringLiteral("Strasse")).toString(), QStringLiteral("Neue Straße 1"));
         QCOMPARE(z.value(QStringLiteral("Austrittsdatum")).toDate(), QDate(2030, 12, 31));
         QCOMPARE(z.value(QStringLiteral("AenderungsAnwender")).toString(), TestUmgebung::TestAnwender);
+        QCOMPARE(z.value(QStringLiteral("LogoDatei")).toString(), bild);
 
         txt(10)->setText(QStringLiteral("31.02.1980"));
         funktion(QStringLiteral("Bearbeiten"));

@@ -78,6 +78,7 @@ Mitglied vollstaendig(const QString &nummer)
     m.datumSperre = QStringLiteral("02.02.2024");
     m.informationJN = true;
     m.infoDatei = QStringLiteral("/tmp/info.pdf");
+    m.logoDatei = QStringLiteral("/tmp/bild.png");
     m.berufId = 1;
     m.dienststelleId = 1;
     m.dienststellenbezeichnungAlt = QStringLiteral("alt");
@@ -281,6 +282,7 @@ private slots:
         QCOMPARE(a->text(QStringLiteral("MandatsID")), QStringLiteral("K5001"));
         QCOMPARE(a->text(QStringLiteral("SepaType")), QStringLiteral("RCUR"));
         QCOMPARE(a->text(QStringLiteral("Erw6")), QStringLiteral("E6"));
+        QCOMPARE(a->text(QStringLiteral("LogoDatei")), QStringLiteral("/tmp/bild.png"));
         QCOMPARE(a->datum(QStringLiteral("DatumSperre")), QDate(2024, 2, 2));
         QCOMPARE(a->zahl(QStringLiteral("VollzeitTeilzeit")), 75);
         QCOMPARE(a->zahl(QStringLiteral("EinzugsID")), 2);
@@ -303,7 +305,7 @@ private slots:
         for (const char *s : {"Name", "Vorname", "Strasse", "Region", "plz", "Ort", "Land", "Telefon", "Telefax",
                               "Mobil", "Telefon1", "Telefax1", "Mobil1", "Email", "Internet", "PAnrede",
                               "Kontoinhaber", "Konto", "Bankname", "IBAN", "BIC", "SepaZweck", "Verw1", "Verw2",
-                              "Erw1", "Erw6", "InfoDatei", "DienststellenbezeichnungAlt",
+                              "Erw1", "Erw6", "InfoDatei", "LogoDatei", "DienststellenbezeichnungAlt",
                               "DienststellenbezeichnungNeu", "Bemerkungen"})
             QTest::newRow(s) << QString::fromLatin1(s) << leer;
         for (const char *s : {"Geburtsdatum", "AusgestelltAm", "DatumSperre", "BeurlaubtBis", "RuhestandSeit",
