@@ -330,14 +330,18 @@ int MitgliederLesen(Datensatzliste &mitglieder, int firmenId, const QString &per
 
 QVariantMap MitgliedLesen(qint64 mitgliederId)
 {
-    Datenbank db = DatenbankOeffnen(true);
-    Abfrage a = Abfrage::gespeichert(db, Mitgliederabfrage);
+    // The window's query for that one member; the key condition outside
+    // lets both engines find the row by its key instead of reading them all.
+    Datenbank db = DatenbankOeffnen();
+    Abfrage a(db, QStringLiteral("SELECT * FROM (\n") + db.gespeicherteAbfrage(Mitgliederabfrage)
+                      + QStringLiteral("\n) AS q WHERE q.MitgliederID = :prmID"));
     const QString stern = QStringLiteral("*");
     a.binde(QStringLiteral("prmFirmenID"), stern)
         .binde(QStringLiteral("prmPersonalID"), stern)
-        .binde(QStringLiteral("prmMitgliederID"), QString::number(mitgliederId))
+        .binde(QStringLiteral("prmMitgliederID"), stern)
         .binde(QStringLiteral("prmVAVon"), std::numeric_limits<int>::min())
-        .binde(QStringLiteral("prmVABis"), std::numeric_limits<int>::max());
+        .binde(QStringLiteral("prmVABis"), std::numeric_limits<int>::max())
+        .binde(QStringLiteral("prmID"), mitgliederId);
     return a.naechste() ? a.zeile() : QVariantMap();
 }
 
