@@ -4,15 +4,19 @@
 #include "Dateiabschluss.h"
 #include "Datenbank.h"
 #include "DbFehler.h"
+#include "DtaText.h"
 #include "DtausWriter.h"
 #include "Faelligkeit.h"
 #include "Logbuch.h"
 #include "Meldungen.h"
+#include "ModStart.h"
 #include "Nummernkreis.h"
+#include "SepaVorgaben.h"
 #include "Transaktion.h"
 #include "Verarbeitungsstatus.h"
 #include "tswDTAOpt.h"
 
+#include <QDir>
 #include <QHash>
 
 namespace Einzugslauf {
@@ -21,6 +25,15 @@ namespace {
 
 const QString LogText = QStringLiteral("Fehler bei Übergabe der Fibu");
 const QString LogFunktion = QStringLiteral("FibuUebergabe");
+const QString SepaLogText = QStringLiteral("Fehler bei Übergabe der Fibu (SEPA)");
+const QString SepaLogFunktion = QStringLiteral("FibuUebergabeSEPA");
+
+// A run that finds no candidate at all; it ends before anything is written.
+struct KeineKandidaten
+{
+};
+
+QString MitgliedsNr(qint64 id) { return QStringLiteral("Mitglieds-Nr: ") + QString::number(id); }
 
 void melden(const Fortschritt &f, int schritt, const QString &text)
 {
@@ -46,32 +59,93 @@ bool beanspruchen(Datenbank &db, const Kandidat &k, const Einzugsauswahl &auswah
     return a.ausfuehren() == 1;
 }
 
-void zahlungSchreiben(Datenbank &db, qint32 lauf, const QString &art, const Kandidat &k)
+// What a payment row holds beyond the member's own account and amount;
+// the two kinds of run fill it differently. Null values stay empty.
+struct Zahlungszeile
+{
+    QString empfaenger, bank, sepaZweck;
+    QStringList erw;
+    QVariant adatum, anwender, transaktionsId;
+};
+
+void zahlungSchreiben(Datenbank &db, qint32 lauf, const QString &art, const Kandidat &k, const Zahlungszeile &z)
 {
     const QDate neu = Faelligkeit::NaechsteFaelligkeitBerechnen(k.naechsteFaelligkeit, k.intervall);
     Abfrage a(db, QStringLiteral(
         "INSERT INTO tblDaten (DTAIndex, Art, MitgliederID, Empfaenger, Konto, BLZ, Bank, IBAN, BIC, Betrag, "
-        "Verw1, Verw2, Erw1, Erw2, Erw3, Erw4, Erw5, Erw6, SepaZweck, NaechsteFaelligkeit, Aktiv, erledigt) "
+        "Verw1, Verw2, Erw1, Erw2, Erw3, Erw4, Erw5, Erw6, SepaZweck, NaechsteFaelligkeit, ADatum, Anwender, "
+        "TransaktionsID, Aktiv, erledigt) "
         "VALUES (:prmLauf, :prmArt, :prmID, :prmEmpfaenger, :prmKonto, :prmBLZ, :prmBank, :prmIBAN, :prmBIC, "
         ":prmBetrag, :prmVerw1, :prmVerw2, :prmErw1, :prmErw2, :prmErw3, :prmErw4, :prmErw5, :prmErw6, "
-        ":prmSepaZweck, :prmFaellig, 1, 0)"));
+        ":prmSepaZweck, :prmFaellig, :prmADatum, :prmAnwender, :prmTransaktion, 1, 0)"));
     a.binde(QStringLiteral("prmLauf"), lauf)
         .binde(QStringLiteral("prmArt"), art)
         .binde(QStringLiteral("prmID"), k.mitgliederId)
-        .binde(QStringLiteral("prmEmpfaenger"), k.kontoinhaber.left(27))
+        .binde(QStringLiteral("prmEmpfaenger"), z.empfaenger)
         .binde(QStringLiteral("prmKonto"), k.konto)
         .binde(QStringLiteral("prmBLZ"), k.blz)
-        .binde(QStringLiteral("prmBank"), k.bankname.left(50))
+        .binde(QStringLiteral("prmBank"), z.bank)
         .binde(QStringLiteral("prmIBAN"), k.iban)
         .binde(QStringLiteral("prmBIC"), k.bic)
         .binde(QStringLiteral("prmBetrag"), QVariant::fromValue(k.betrag()))
         .binde(QStringLiteral("prmVerw1"), Verwendungszweck1(k))
         .binde(QStringLiteral("prmVerw2"), Verwendungszweck2(k, neu))
-        .binde(QStringLiteral("prmSepaZweck"), k.sepaZweck)
-        .binde(QStringLiteral("prmFaellig"), neu);
-    for (int i = 0; i < 6; ++i)
-        a.binde(QStringLiteral("prmErw%1").arg(i + 1), k.erw.value(i));
+        .binde(QStringLiteral("prmSepaZweck"), z.sepaZweck)
+        .binde(QStringLiteral("prmFaellig"), neu)
+        .binde(QStringLiteral("prmADatum"), z.adatum)
+        .binde(QStringLiteral("prmAnwender"), z.anwender)
+        .binde(QStringLiteral("prmTransaktion"), z.transaktionsId);
+    for (int i = 0; i < 6; ++i) {
+        const QString erw = z.erw.value(i);
+        a.binde(QStringLiteral("prmErw%1").arg(i + 1), erw.isNull() ? QVariant() : QVariant(erw));
+    }
     a.ausfuehren();
+}
+
+// The marked members, by member number, among the candidates the run read
+// inside its transaction: each one still due is claimed, handed to `buchen` with its
+// step (its place among the marked members) and counted as collected; the
+// others are counted as skipped.
+void markierteBuchen(Datenbank &db, QList<Kandidat> kandidaten, const Einzugsauswahl &auswahl,
+                     const QList<qint64> &markiert, Ergebnis &ergebnis,
+                     const std::function<void(const Kandidat &, int schritt)> &buchen)
+{
+    QHash<qint64, Kandidat> faellig;
+    for (Kandidat &k : kandidaten)
+        faellig.insert(k.mitgliederId, std::move(k));
+    int schritt = 0;
+    for (qint64 id : markiert) {
+        ++schritt;
+        const auto k = faellig.constFind(id);
+        if (k == faellig.cend() || !beanspruchen(db, *k, auswahl)) {
+            ergebnis.uebersprungen.append(id);
+            continue;
+        }
+        buchen(*k, schritt);
+        ergebnis.gebucht.append(id);
+    }
+}
+
+// The due-date advance of every member the run collected.
+bool faelligkeitenWeiterschalten(Datenbank &db, const Ergebnis &ergebnis, const QString &art,
+                                 const QString &ausfuehrung)
+{
+    for (qint64 id : ergebnis.gebucht)
+        if (!Faelligkeit::NaechsteFaelligkeitSchreiben(db, ergebnis.lauf, qint32(id), art, ausfuehrung))
+            return false;
+    return true;
+}
+
+// The end of a run whose work is done: a test run keeps its files and
+// leaves the database as it was, any other commits. Only then do the files
+// take their names, so none looks finished for a run that was not.
+void beenden(Transaktion &t, bool testlauf, const std::function<void()> &dateienBenennen)
+{
+    if (testlauf)
+        t.rollback();
+    else
+        t.commit();
+    dateienBenennen();
 }
 
 qint16 Monatsnummer(const QString &monat)
@@ -95,7 +169,7 @@ QString UebersprungenText(const QList<qint64> &mitglieder)
 
 QString Verwendungszweck1(const Kandidat &k)
 {
-    return k.verw1.isEmpty() ? QStringLiteral("Mitglieds-Nr: ") + QString::number(k.mitgliederId) : k.verw1;
+    return k.verw1.isEmpty() ? MitgliedsNr(k.mitgliederId) : k.verw1;
 }
 
 QString Verwendungszweck2(const Kandidat &k, const QDate &neueFaelligkeit)
@@ -120,24 +194,20 @@ Ergebnis DtausUebergabe(const Einzugsauswahl &auswahl, const QList<qint64> &mark
         Transaktion t(db);
         ergebnis.lauf = NummernKreisHolen(QStringLiteral("DTA"), 1);
 
-        QHash<qint64, Kandidat> faellig;
-        for (Kandidat &k : KandidatenLesen(db, auswahl))
-            faellig.insert(k.mitgliederId, std::move(k));
         if (fortschritt.beginnen)
             fortschritt.beginnen(int(markiert.size()));
-        int schritt = 0;
-        for (qint64 id : markiert) {
-            ++schritt;
-            const auto k = faellig.constFind(id);
-            if (k == faellig.cend() || !beanspruchen(db, *k, auswahl)) {
-                ergebnis.uebersprungen.append(id);
-                continue;
-            }
+        markierteBuchen(db, KandidatenLesen(db, auswahl), auswahl, markiert, ergebnis,
+                        [&](const Kandidat &k, int schritt) {
             melden(fortschritt, schritt,
-                   QStringLiteral("Mitglied: ") + k->kontoinhaber.left(27) + QStringLiteral(" wird berechnet..."));
-            zahlungSchreiben(db, ergebnis.lauf, art, *k);
-            ergebnis.gebucht.append(id);
-        }
+                   QStringLiteral("Mitglied: ") + k.kontoinhaber.left(27) + QStringLiteral(" wird berechnet..."));
+            Zahlungszeile z;
+            z.empfaenger = k.kontoinhaber.left(27);
+            z.bank = k.bankname.left(50);
+            z.sepaZweck = k.sepaZweck;
+            z.erw = k.erw;
+            zahlungSchreiben(db, ergebnis.lauf, art, k, z);
+        });
+        const int schritt = int(markiert.size());
 
         asoDTAClass dta;
         dta.setDatenquelle(optionen.Datenquelle);
@@ -160,22 +230,122 @@ Ergebnis DtausUebergabe(const Einzugsauswahl &auswahl, const QList<qint64> &mark
         if (ergebnis.bytes <= 0)
             return ergebnis;
         melden(fortschritt, schritt, QStringLiteral("Fälligkeitsdatum berechnet und geschrieben..."));
-        const QString ausfuehrung = optionen.AusfDatum.toString(QStringLiteral("dd.MM.yyyy"));
-        for (qint64 id : std::as_const(ergebnis.gebucht))
-            if (!Faelligkeit::NaechsteFaelligkeitSchreiben(db, ergebnis.lauf, qint32(id), art, ausfuehrung))
-                return ergebnis;
-
-        // A test run keeps its file and leaves the database as it was.
-        if (optionen.bolTemp)
-            t.rollback();
-        else
-            t.commit();
-        dateien.abschliessen();
+        if (!faelligkeitenWeiterschalten(db, ergebnis, art, optionen.AusfDatum.toString(QStringLiteral("dd.MM.yyyy"))))
+            return ergebnis;
+        beenden(t, optionen.bolTemp, [&] { dateien.abschliessen(); });
         ergebnis.erfolgreich = true;
     } catch (const std::exception &e) {
         FehlerProtokollieren(e, LogText, LogFunktion);
         ergebnis.erfolgreich = false;
     }
+    return ergebnis;
+}
+
+SepaZahlung SepaZahlungAus(const Kandidat &k, int nummer)
+{
+    SepaZahlung z;
+    z.nummer = nummer;
+    z.name = k.kontoinhaber;
+    z.iban = k.iban;
+    z.bic = k.bic;
+    z.betrag = k.betrag();
+    z.mandatsId = k.mandatsId;
+    z.mandatsDatum = k.ausgestelltAm;
+    z.zweck = k.sepaZweck.trimmed().isEmpty() ? QStringLiteral("Mitglieder-Nr: ") + QString::number(k.mitgliederId)
+                                              : k.sepaZweck;
+    return z;
+}
+
+Ergebnis SepaUebergabe(const Einzugsauswahl &auswahl, const QList<qint64> &markiert, const SepaAuftrag &auftrag)
+{
+    Ergebnis ergebnis;
+    clsSEPA dokument;
+    SepaKopf kopf = auftrag.kopf;
+    if (!kopf.erstellt.isValid())
+        kopf.erstellt = QDateTime::currentDateTime();
+    const QDate heute = kopf.erstellt.date();
+    const QString art = SepaVorgaben::Art(auswahl.abbuchung, kopf.art);
+    bool keineKandidaten = false;
+    try {
+        Datenbank db = DatenbankOeffnen();
+        Transaktion t(db);
+        QList<Kandidat> kandidaten = KandidatenLesen(db, auswahl);
+        keineKandidaten = kandidaten.isEmpty();
+        if (keineKandidaten)
+            throw KeineKandidaten{};
+        ergebnis.lauf = NummernKreisHolen(QStringLiteral("DTA"), 1);
+
+        // The transactions are numbered in the order they are collected, so
+        // a document written again from the payment rows carries the same
+        // references.
+        QList<SepaZahlung> zahlungen;
+        Betrag summe;
+        markierteBuchen(db, std::move(kandidaten), auswahl, markiert, ergebnis, [&](const Kandidat &k, int) {
+            const int n = int(zahlungen.size()) + 1;
+            Zahlungszeile z;
+            z.empfaenger = DTAText(k.kontoinhaber, 1);
+            z.bank = DTAText(k.bankname, 1);
+            z.sepaZweck = k.sepaZweck.isEmpty() ? MitgliedsNr(k.mitgliederId) : DTAText(k.sepaZweck, 1);
+            z.adatum = auftrag.ausfuehrungText;
+            z.anwender = ModStart::AktuellerAnwender;
+            z.transaktionsId = QString::number(n).rightJustified(4, QLatin1Char('0'));
+            zahlungSchreiben(db, ergebnis.lauf, art, k, z);
+            zahlungen << SepaZahlungAus(k, n);
+            summe += k.betrag();
+        });
+        if (zahlungen.isEmpty())
+            return ergebnis;   // every marked member was skipped
+
+        ergebnis.datei = clsSEPA::Zielpfad(auftrag.ordner, kopf.art);
+        Abfrage archiv(db, QStringLiteral(
+            "INSERT INTO DTA_Archiv (FirmenID, FirmenIDExtern, DTAIndex, Art, DiskDatum, Ausfuehrungsdatum, "
+            "DateiName, AnzahlDatensaetze, SummeBetraege, SummeKontonummern, SummeBLZ, IBAN, BIC, Kontrollsumme, "
+            "Waehrung, SEPAJN, SepaID, NachrichtenID, DatumAnlage, Anwender, Kontoinhaber, Bankname) "
+            "VALUES (:prmFirmenID, :prmFirmenIDExtern, :prmLauf, :prmArt, :prmDiskDatum, :prmAusfuehrung, "
+            ":prmDateiName, :prmAnzahl, :prmSummeBetraege, :prmSummeKonten, :prmSummeBLZ, :prmIBAN, :prmBIC, "
+            ":prmKontrollsumme, 'EUR', 1, :prmSepaID, :prmNachricht, :prmHeute, :prmAnwender, :prmInhaber, "
+            ":prmBankname)"));
+        const QString nullen(17, QLatin1Char('0'));
+        archiv.binde(QStringLiteral("prmFirmenID"), auswahl.firmenId)
+            .binde(QStringLiteral("prmFirmenIDExtern"), auswahl.firmenId)
+            .binde(QStringLiteral("prmLauf"), ergebnis.lauf)
+            .binde(QStringLiteral("prmArt"), art)
+            .binde(QStringLiteral("prmDiskDatum"), heute.toString(QStringLiteral("ddMMyy")))
+            .binde(QStringLiteral("prmAusfuehrung"), kopf.ausfuehrung.toString(QStringLiteral("ddMMyyyy")))
+            .binde(QStringLiteral("prmDateiName"), QDir::toNativeSeparators(ergebnis.datei))
+            .binde(QStringLiteral("prmAnzahl"), qint64(zahlungen.size()))
+            .binde(QStringLiteral("prmSummeBetraege"),
+                   QString::number(summe.cent()).rightJustified(13, QLatin1Char('0')))
+            .binde(QStringLiteral("prmSummeKonten"), nullen)
+            .binde(QStringLiteral("prmSummeBLZ"), nullen)
+            .binde(QStringLiteral("prmIBAN"), kopf.iban)
+            .binde(QStringLiteral("prmBIC"), kopf.bic)
+            .binde(QStringLiteral("prmKontrollsumme"), QVariant::fromValue(summe))
+            .binde(QStringLiteral("prmSepaID"), kopf.glaeubigerId)
+            .binde(QStringLiteral("prmNachricht"), NachrichtenID(kopf.erstellt))
+            .binde(QStringLiteral("prmHeute"), heute)
+            .binde(QStringLiteral("prmAnwender"), ModStart::AktuellerAnwender)
+            .binde(QStringLiteral("prmInhaber"), DTAText(kopf.kontoinhaber, 1))
+            .binde(QStringLiteral("prmBankname"), auftrag.bankname);
+        archiv.ausfuehren();
+
+        if (!SEPADateiSchreiben(dokument, auftrag.ordner, kopf, zahlungen))
+            return ergebnis;
+        if (!faelligkeitenWeiterschalten(db, ergebnis, art, auftrag.ausfuehrungText))
+            return ergebnis;
+        beenden(t, auftrag.testlauf, [&] {
+            if (!dokument.abschliessen())
+                throw DbFehler(Fehlernummer::NichtBeschreibbar, dokument.fehler());
+        });
+        ergebnis.erfolgreich = true;
+    } catch (const KeineKandidaten &) {
+        // The transaction is gone before the message waits for the user.
+    } catch (const std::exception &e) {
+        FehlerProtokollieren(e, SepaLogText, SepaLogFunktion);
+        ergebnis.erfolgreich = false;
+    }
+    if (keineKandidaten)
+        Fehlermeldung(QStringLiteral("Bitte Datenbank überprüfen, es wurde ein Fehler festgestellt!"));
     return ergebnis;
 }
 

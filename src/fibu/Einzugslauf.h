@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Einzugskandidaten.h"
+#include "SepaDokument.h"
 
 #include <QList>
 #include <QString>
@@ -38,6 +39,7 @@ struct Ergebnis
     QList<qint64> gebucht;               // members collected by the run
     QList<qint64> uebersprungen;         // marked members no longer due
     qint64 bytes = 0;                    // size of the DTAUS file
+    QString datei;                       // path of the SEPA document
 };
 
 // The DTAUS run: payment rows of kind DiskKennz for the marked members of
@@ -46,6 +48,35 @@ struct Ergebnis
 // to the error log ("Fehler bei Übergabe der Fibu", "FibuUebergabe").
 Ergebnis DtausUebergabe(const Einzugsauswahl &auswahl, const QList<qint64> &markiert, const tswDTAOpt &optionen,
                         const Fortschritt &fortschritt = {});
+
+// What the SEPA run window hands to its run.
+struct SepaAuftrag
+{
+    // Kind of document, own account, collector reference, execution date,
+    // local instrument and sequence type. `kopf.erstellt` is the run's one
+    // reading of the clock (taken when the run starts if not set): the
+    // document's MsgId and CreDtTm, the archive's NachrichtenID and DiskDatum.
+    SepaKopf kopf;
+    QString ordner;            // the folder the document goes to
+    QString ausfuehrungText;   // the execution date as the window shows it
+    QString bankname;          // the own bank's name
+    bool testlauf = false;     // "Testlauf durchführen"
+};
+
+// The SEPA run: payment rows of kind SepaVorgaben::Art for the marked
+// members of the choice, numbered 0001, 0002 ... in the order they are
+// collected, the archive row, the document SEPA-LST.XML or SEPA-UEB.XML in
+// the folder, then the due-date advance. A test run writes the document and
+// leaves the database as it was. No candidate at all: the error box "Bitte
+// Datenbank überprüfen, es wurde ein Fehler festgestellt!". A failure is
+// written to the error log ("Fehler bei Übergabe der Fibu (SEPA)",
+// "FibuUebergabeSEPA") and leaves neither rows nor a document.
+Ergebnis SepaUebergabe(const Einzugsauswahl &auswahl, const QList<qint64> &markiert, const SepaAuftrag &auftrag);
+
+// The document's transaction for a collected member: the collection amount,
+// the member's account and mandate, the purpose SepaZweck or
+// "Mitglieder-Nr: " and the member number.
+SepaZahlung SepaZahlungAus(const Kandidat &k, int nummer);
 
 // The message about marked members a run skipped: their numbers, and why.
 QString UebersprungenText(const QList<qint64> &mitglieder);

@@ -7,6 +7,7 @@
 #include "Formular.h"
 #include "frmDTAErstellung.h"
 #include "frmProgress.h"
+#include "frmSEPA.h"
 #include "Funktionsliste.h"
 #include "Glaeubigerkonten.h"
 #include "Kandidatenliste.h"
@@ -194,7 +195,7 @@ void frmMitgliederFibu::laden(QWidget *hauptbereich)
     EinzugsErmaechtigungAnzeigen(m_cmbEinzug);
     if (m_cmbEinzug->count() > 0)
         m_cmbEinzug->setCurrentIndex(0);
-    FunktionslisteFuellen(m_cmbFunktion, {BitteWaehlen, Dtaus, Hilfe});
+    FunktionslisteFuellen(m_cmbFunktion, {BitteWaehlen, Dtaus, Sepa, Hilfe});
     StatusTextSetzen(QStringLiteral("Finanzen und Kontrolle geladen..."));
     FormularEinrichten(this, hauptbereich);
     if (m_cmbFirma->count() > 0) {
@@ -281,6 +282,8 @@ void frmMitgliederFibu::ausfuehren()
     const QString funktion = GewaehlteFunktion(m_cmbFunktion);
     if (funktion == Dtaus) {
         dtausUebergabe();
+    } else if (funktion == Sepa) {
+        sepaUebergabe();
     } else if (funktion == Hilfe) {
         Hinweis(Zeilen({QStringLiteral("Es werden nur Mitgliedsdaten angezeigt, deren Fälligkeitsdatum in das "
                                        "Buchungsraster"),
@@ -342,5 +345,21 @@ void frmMitgliederFibu::dtausUebergabe()
                 Hinweis(Einzugslauf::UebersprungenText(ergebnis.uebersprungen));
         }
     }
+    DatenAnzeigen();
+}
+
+void frmMitgliederFibu::sepaUebergabe()
+{
+    if (m_liste->rowCount() == 0) {
+        Hinweis(ZuWenige);
+        return;
+    }
+    if (m_liste->markierteAnzahl() == 0)
+        return;
+    if (uebergabeBestaetigt() && kontoVollstaendig())
+        frmSEPA::Aufruf(m_cmbFirma->wert().toInt(), m_chkAbbuchungJN->isChecked(), m_cmbJahr->currentText(),
+                        auswahl().monat, m_cmbFirma->currentText(), m_txtInhaber->text(), m_txtIBAN->text(),
+                        m_txtBIC->text(), m_txtSEPAID->text(), m_cmbEinzug->wert().toInt(), m_cmbKonten->currentText(),
+                        0, m_liste->markierteMitglieder(), this);
     DatenAnzeigen();
 }

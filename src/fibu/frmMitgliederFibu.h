@@ -49,6 +49,7 @@ private:
     bool kontoVollstaendig();
     bool uebergabeBestaetigt();
     void dtausUebergabe();
+    void sepaUebergabe();
     Einzugsauswahl auswahl() const;
 
     QMdiArea *m_hauptbereich = nullptr;

@@ -1,110 +1,20 @@
 // The DTAUS collection run on a small set of due members: what one run
 // writes, a test run, members no longer due, a failing run, and two runs
 // over the same members at once.
-#include "Abfrage.h"
 #include "Datenbank.h"
+#include "Einzugsfaelle.h"
 #include "Einzugslauf.h"
-#include "Meldungen.h"
 #include "ProgrammOrdner.h"
 #include "TestUmgebung.h"
 #include "tswDTAOpt.h"
 
 #include <QDir>
 #include <QFile>
-#include <QMutex>
 #include <QThread>
 #include <QtTest>
 
 #include <memory>
 
-namespace {
-
-// Three members due on 31 January 2030, collected quarterly (interval 3)
-// at 10,00 a month; 1001 still owes its processing fee of 5,00; 1003 leaves
-// on 30 April 2030, the day its next due date falls on.
-const QList<qint64> Faellige{1001, 1002, 1003};
-
-void ausfuehren(const QString &sql, const QVariantMap &parameter = {})
-{
-    Datenbank db = DatenbankOeffnen();
-    Abfrage a(db, sql);
-    a.binde(parameter);
-    a.ausfuehren();
-}
-
-QVariantMap zeile(const QString &sql, const QVariantMap &parameter = {})
-{
-    Datenbank db = DatenbankOeffnen();
-    Abfrage a(db, sql);
-    a.binde(parameter);
-    return a.naechste() ? a.zeile() : QVariantMap();
-}
-
-qint64 zahl(const QString &sql)
-{
-    const QVariantMap z = zeile(sql);
-    return z.isEmpty() ? 0 : z.first().toLongLong();
-}
-
-QVariantMap mitglied(qint64 id)
-{
-    return zeile(QStringLiteral("SELECT * FROM Mitgliederstamm WHERE MitgliederID = :prmID"),
-                 {{QStringLiteral("prmID"), id}});
-}
-
-// What the database holds of the runs: payment rows, archive rows, the run
-// number range and the members' due dates.
-QString stand()
-{
-    QStringList teile;
-    teile << QString::number(zahl(QStringLiteral("SELECT COUNT(*) AS n FROM tblDaten")))
-          << QString::number(zahl(QStringLiteral("SELECT COUNT(*) AS n FROM DTA_Archiv")))
-          << QString::number(zahl(QStringLiteral("SELECT Wert AS n FROM NummernKreise WHERE Schluessel = 'DTA'")));
-    for (qint64 id : Faellige)
-        teile << mitglied(id).value(QStringLiteral("NaechsteFaelligkeit")).toString();
-    return teile.join(QLatin1Char('|'));
-}
-
-// A message service that several threads may use at once.
-class Meldungsprotokoll : public Meldungen
-{
-public:
-    Meldungsprotokoll() { DialogeSetzen(this); }
-    ~Meldungsprotokoll() override { DialogeSetzen(nullptr); }
-    QStringList texte() const
-    {
-        QMutexLocker l(&m_sperre);
-        return m_texte;
-    }
-    void zeigen(Symbol, const QString &text, const QString &) override
-    {
-        QMutexLocker l(&m_sperre);
-        m_texte << text;
-    }
-    bool frage(const QString &text, const QString &titel) override
-    {
-        zeigen(Symbol::Frage, text, titel);
-        return false;
-    }
-    QString eingabe(const QString &, const QString &, bool *ok, const QString &) override
-    {
-        if (ok)
-            *ok = false;
-        return {};
-    }
-    QString ordnerWaehlen(QObject *, const QString &, const QString &) override { return {}; }
-    QString dateiOeffnen(QObject *, const QString &, const QString &, const QString &) override { return {}; }
-    QString dateiSpeichern(QObject *, const QString &, const QString &, const QString &) override { return {}; }
-    void statusText(const QString &) override {}
-    void sanduhr(bool) override {}
-    void signalton() override {}
-
-private:
-    mutable QMutex m_sperre;
-    QStringList m_texte;
-};
-
-} // namespace
 
 class TstEinzugslauf : public QObject
 {
@@ -153,13 +63,7 @@ private slots:
         m_umgebung = std::make_unique<TestUmgebung>();
         QVERIFY(m_umgebung->gueltig());
         m_meldungen = std::make_unique<Meldungsprotokoll>();
-        ausfuehren(QStringLiteral("UPDATE Mitgliederstamm SET NaechsteFaelligkeit = '2030-01-31', EinzugsID = 2, "
-                                  "Mitgliedsbetrag = 100000, Bearbeitungsbetrag = 50000, ErstAbbuchungJN = 1, "
-                                  "AbbuchungJN = 0, SepaType = 'RCUR', Austrittsdatum = NULL, Verarbeitungsstatus = 20, "
-                                  "Verw2 = '' WHERE MitgliederID IN (1001, 1002, 1003)"));
-        ausfuehren(QStringLiteral("UPDATE Mitgliederstamm SET ErstAbbuchungJN = 0, SepaType = 'FRST' "
-                                  "WHERE MitgliederID = 1001"));
-        ausfuehren(QStringLiteral("UPDATE Mitgliederstamm SET Austrittsdatum = '2030-04-30' WHERE MitgliederID = 1003"));
+        FaelligeVorbereiten();
         QCOMPARE(zahl(QStringLiteral("SELECT COUNT(*) AS n FROM Mitgliederstamm WHERE NaechsteFaelligkeit LIKE '2030-01%'")),
                  3);
     }

@@ -8,6 +8,7 @@
 #include "DtaText.h"
 #include "Einstellungen.h"
 #include "SepaDokument.h"
+#include "SepaSchema.h"
 #include "SepaText.h"
 #include "TestUmgebung.h"
 
@@ -20,66 +21,11 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 
-#include <libxml/parser.h>
-#include <libxml/xmlschemas.h>
-
 #include <functional>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// The schema files a document of each kind and format must satisfy: the
-// German banks' subset and, for the current formats, the ISO base schema.
-QStringList schemas(SepaArt art, SepaFormat format)
-{
-    const bool lst = art == SepaArt::Lastschrift;
-    if (format == SepaFormat::Format2013)
-        return {lst ? u"pain.008.003.02.xsd"_s : u"pain.001.003.03.xsd"_s};
-    if (lst)
-        return {u"pain.008.001.08_GBIC_5.xsd"_s, u"pain.008.001.08.xsd"_s};
-    return {u"pain.001.001.09_GBIC_5.xsd"_s, u"pain.001.001.09.xsd"_s};
-}
-
-void fehlerSammeln(void *ziel, const xmlError *fehler)
-{
-    static_cast<QStringList *>(ziel)->append(QString::fromUtf8(fehler->message).trimmed()
-                                             + u" (Zeile "_s + QString::number(fehler->line) + u')');
-}
-
-// libxml2's verdict on `dokument` against one schema file: empty when valid.
-QStringList schemaFehler(const QByteArray &dokument, const QString &schema)
-{
-    static QHash<QString, xmlSchemaPtr> geladen;
-    xmlSchemaPtr &s = geladen[schema];
-    if (!s) {
-        const QByteArray pfad = QFile::encodeName(QStringLiteral(RB_SEPA_SCHEMAS "/") + schema);
-        xmlSchemaParserCtxtPtr p = xmlSchemaNewParserCtxt(pfad.constData());
-        s = xmlSchemaParse(p);
-        xmlSchemaFreeParserCtxt(p);
-        if (!s)
-            return {u"Schema nicht lesbar: "_s + schema};
-    }
-    QStringList fehler;
-    xmlDocPtr doc = xmlReadMemory(dokument.constData(), int(dokument.size()), "dokument.xml", nullptr, XML_PARSE_NONET);
-    if (!doc)
-        return {u"Kein wohlgeformtes XML"_s};
-    xmlSchemaValidCtxtPtr v = xmlSchemaNewValidCtxt(s);
-    xmlSchemaSetValidStructuredErrors(v, reinterpret_cast<xmlStructuredErrorFunc>(&fehlerSammeln), &fehler);
-    if (xmlSchemaValidateDoc(v, doc) != 0 && fehler.isEmpty())
-        fehler << u"ungültig"_s;
-    xmlSchemaFreeValidCtxt(v);
-    xmlFreeDoc(doc);
-    return fehler;
-}
-
-void schemaPruefen(const QByteArray &dokument, SepaArt art, SepaFormat format)
-{
-    for (const QString &schema : schemas(art, format)) {
-        const QStringList fehler = schemaFehler(dokument, schema);
-        QVERIFY2(fehler.isEmpty(), qPrintable(schema + u": "_s + fehler.join(u"; ")));
-    }
-}
 
 // The texts of every element with the local name `name`, in document order.
 QStringList texte(const QByteArray &dokument, const QString &name)
@@ -233,7 +179,7 @@ private slots:
         QCOMPARE(dateien(ordner), QStringList{clsSEPA::Dateiname(art)});
         const QByteArray xml = lesen(dok.zielpfad());
 
-        schemaPruefen(xml, art, format);
+        SepaSchemaPruefen(xml, art, format);
         QCOMPARE(texte(xml, u"NbOfTxs"_s), (QStringList{u"3"_s, u"3"_s}));
         QCOMPARE(texte(xml, u"CtrlSum"_s), (QStringList{u"55.00"_s, u"55.00"_s}));
         QCOMPARE(dok.anzahl(), 3);
@@ -355,8 +301,8 @@ private slots:
         QByteArray xml = imSpeicher(kopf(art, format), zahlungen());
         QVERIFY(xml.contains("BYLADEM1001"));
         xml.replace("BYLADEM1001", "BIC des Kunden fehlt");
-        for (const QString &schema : schemas(art, format))
-            QVERIFY2(!schemaFehler(xml, schema).isEmpty(), qPrintable(schema));
+        for (const QString &schema : SepaSchemas(art, format))
+            QVERIFY2(!SepaSchemaFehler(xml, schema).isEmpty(), qPrintable(schema));
     }
 
     // CreDtTm names the zone of the clock reading ("Z" at UTC, else the
@@ -385,7 +331,7 @@ private slots:
         QCOMPARE(texte(xml, u"CreDtTm"_s), QStringList{credttm});
         QCOMPARE(texte(xml, u"MsgId"_s), QStringList{msgid});
         QCOMPARE(NachrichtenID(zeitpunkt), msgid);
-        schemaPruefen(xml, k.art, k.format);
+        SepaSchemaPruefen(xml, k.art, k.format);
     }
 
     // The local clock as the run reads it: the written time is that moment.
@@ -439,7 +385,7 @@ private slots:
         const QByteArray xml = imSpeicher(k, z, &fehler);
         QVERIFY2(!xml.isEmpty(), qPrintable(fehler));
         QCOMPARE(texte(xml, element).value(index), erwartet);
-        schemaPruefen(xml, k.art, format);
+        SepaSchemaPruefen(xml, k.art, format);
     }
 
     // A value no bank would take stops the document with a reason for the
@@ -504,7 +450,7 @@ private slots:
         z[1].mandatsId = u"M 17"_s;
         const QByteArray xml = imSpeicher(k, z);
         QCOMPARE(texte(xml, u"MndtId"_s).value(1), u"M 17"_s);
-        schemaPruefen(xml, k.art, k.format);
+        SepaSchemaPruefen(xml, k.art, k.format);
     }
 
     void mandatsreferenz_data()
@@ -566,7 +512,7 @@ private slots:
         QVERIFY(dok.schreiben(ordner.path(), k, zahlungen()));
         QVERIFY(dok.abschliessen());
         QCOMPARE(dateien(ordner.path()), QStringList{u"SEPA-LST.XML"_s});
-        schemaPruefen(lesen(ziel), k.art, k.format);
+        SepaSchemaPruefen(lesen(ziel), k.art, k.format);
 
         QVERIFY(!dok.schreiben(ordner.path() + u"/fehlt"_s, k, zahlungen()));
         QVERIFY(dok.fehler().startsWith(u"Pfad nicht gefunden"_s));
@@ -616,7 +562,7 @@ private slots:
         SepaKopf k = kopf(SepaArt::Lastschrift, SepaFormat::Aktuell);
         QVERIFY(SEPAErneutErstellen(db, 900, ordner, k));
         const QByteArray xml = lesen(clsSEPA::Zielpfad(ordner, SepaArt::Lastschrift));
-        schemaPruefen(xml, k.art, k.format);
+        SepaSchemaPruefen(xml, k.art, k.format);
         QCOMPARE(texte(xml, u"ReqdColltnDt"_s), QStringList{Erstellt.date().toString(Qt::ISODate)});
         QCOMPARE(texte(xml, u"CtrlSum"_s), (QStringList{u"65.00"_s, u"65.00"_s}));
         QCOMPARE(texte(xml, u"Nm"_s).mid(2), (QStringList{u"AEnne Schmidt"_s, u"Stefan MUEller"_s}));

@@ -1,0 +1,109 @@
+#pragma once
+
+// The members the tests of the collection runs collect, and what the
+// database holds of the runs.
+#include "Abfrage.h"
+#include "Datenbank.h"
+#include "Meldungen.h"
+
+#include <QMutex>
+#include <QStringList>
+#include <QVariantMap>
+
+// Three members due on 31 January 2030, collected quarterly (interval 3)
+// at 10,00 a month; 1001 still owes its processing fee of 5,00; 1003 leaves
+// on 30 April 2030, the day its next due date falls on.
+inline const QList<qint64> Faellige{1001, 1002, 1003};
+
+inline void ausfuehren(const QString &sql, const QVariantMap &parameter = {})
+{
+    Datenbank db = DatenbankOeffnen();
+    Abfrage a(db, sql);
+    a.binde(parameter);
+    a.ausfuehren();
+}
+
+inline QVariantMap zeile(const QString &sql, const QVariantMap &parameter = {})
+{
+    Datenbank db = DatenbankOeffnen();
+    Abfrage a(db, sql);
+    a.binde(parameter);
+    return a.naechste() ? a.zeile() : QVariantMap();
+}
+
+inline qint64 zahl(const QString &sql)
+{
+    const QVariantMap z = zeile(sql);
+    return z.isEmpty() ? 0 : z.first().toLongLong();
+}
+
+inline QVariantMap mitglied(qint64 id)
+{
+    return zeile(QStringLiteral("SELECT * FROM Mitgliederstamm WHERE MitgliederID = :prmID"),
+                 {{QStringLiteral("prmID"), id}});
+}
+
+// What the database holds of the runs: payment rows, archive rows, the run
+// number range and the members' due dates.
+inline QString stand()
+{
+    QStringList teile;
+    teile << QString::number(zahl(QStringLiteral("SELECT COUNT(*) AS n FROM tblDaten")))
+          << QString::number(zahl(QStringLiteral("SELECT COUNT(*) AS n FROM DTA_Archiv")))
+          << QString::number(zahl(QStringLiteral("SELECT Wert AS n FROM NummernKreise WHERE Schluessel = 'DTA'")));
+    for (qint64 id : Faellige)
+        teile << mitglied(id).value(QStringLiteral("NaechsteFaelligkeit")).toString();
+    return teile.join(QLatin1Char('|'));
+}
+
+// A message service that several threads may use at once.
+class Meldungsprotokoll : public Meldungen
+{
+public:
+    Meldungsprotokoll() { DialogeSetzen(this); }
+    ~Meldungsprotokoll() override { DialogeSetzen(nullptr); }
+    QStringList texte() const
+    {
+        QMutexLocker l(&m_sperre);
+        return m_texte;
+    }
+    void zeigen(Symbol, const QString &text, const QString &) override
+    {
+        QMutexLocker l(&m_sperre);
+        m_texte << text;
+    }
+    bool frage(const QString &text, const QString &titel) override
+    {
+        zeigen(Symbol::Frage, text, titel);
+        return false;
+    }
+    QString eingabe(const QString &, const QString &, bool *ok, const QString &) override
+    {
+        if (ok)
+            *ok = false;
+        return {};
+    }
+    QString ordnerWaehlen(QObject *, const QString &, const QString &) override { return {}; }
+    QString dateiOeffnen(QObject *, const QString &, const QString &, const QString &) override { return {}; }
+    QString dateiSpeichern(QObject *, const QString &, const QString &, const QString &) override { return {}; }
+    void statusText(const QString &) override {}
+    void sanduhr(bool) override {}
+    void signalton() override {}
+
+private:
+    mutable QMutex m_sperre;
+    QStringList m_texte;
+};
+
+
+// Makes the three members due as described above.
+inline void FaelligeVorbereiten()
+{
+    ausfuehren(QStringLiteral("UPDATE Mitgliederstamm SET NaechsteFaelligkeit = '2030-01-31', EinzugsID = 2, "
+                              "Mitgliedsbetrag = 100000, Bearbeitungsbetrag = 50000, ErstAbbuchungJN = 1, "
+                              "AbbuchungJN = 0, SepaType = 'RCUR', Austrittsdatum = NULL, Verarbeitungsstatus = 20, "
+                              "Verw2 = '' WHERE MitgliederID IN (1001, 1002, 1003)"));
+    ausfuehren(QStringLiteral("UPDATE Mitgliederstamm SET ErstAbbuchungJN = 0, SepaType = 'FRST' "
+                              "WHERE MitgliederID = 1001"));
+    ausfuehren(QStringLiteral("UPDATE Mitgliederstamm SET Austrittsdatum = '2030-04-30' WHERE MitgliederID = 1003"));
+}

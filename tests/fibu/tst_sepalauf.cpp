@@ -1,0 +1,325 @@
+// The SEPA collection run on the three due members of Einzugsfaelle.h: what
+// one run records and writes, the kinds of run, a test run, members no
+// longer due, failing runs, two runs at once, and the execution dates the
+// run window offers.
+#include "Datenbank.h"
+#include "Einzugsfaelle.h"
+#include "Einzugslauf.h"
+#include "SepaSchema.h"
+#include "SepaVorgaben.h"
+#include "TestUmgebung.h"
+
+#include <QDir>
+#include <QFile>
+#include <QThread>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// The texts of every element with the local name `name`, in document order.
+QStringList texte(const QByteArray &dokument, const QString &name)
+{
+    QStringList aus;
+    QXmlStreamReader r(dokument);
+    while (!r.atEnd())
+        if (r.readNext() == QXmlStreamReader::StartElement && r.name() == name)
+            aus << r.readElementText(QXmlStreamReader::IncludeChildElements);
+    return aus;
+}
+
+QByteArray lesen(const QString &pfad)
+{
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The payment rows of a run in transaction order, each as "column=value"
+// for the columns asked for.
+QStringList zahlungen(qint32 lauf, const QStringList &spalten)
+{
+    Datenbank db = DatenbankOeffnen();
+    Abfrage a(db, QStringLiteral("SELECT * FROM tblDaten WHERE DTAIndex = :prmLauf ORDER BY TransaktionsID"));
+    a.binde(QStringLiteral("prmLauf"), lauf);
+    QStringList zeilen;
+    while (a.naechste()) {
+        QStringList teile;
+        for (const QString &s : spalten)
+            teile << s + QLatin1Char('=')
+                         + (s == QLatin1String("Betrag") ? a.betrag(s).text() : a.text(s));
+        zeilen << teile.join(QLatin1Char(' '));
+    }
+    return zeilen;
+}
+
+} // namespace
+
+class TstSepaLauf : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TestUmgebung> m_umgebung;
+    std::unique_ptr<Meldungsprotokoll> m_meldungen;
+
+    static Einzugsauswahl auswahl(bool abbuchung = false)
+    {
+        Einzugsauswahl a;
+        a.firmenId = 1;
+        a.jahr = QStringLiteral("2030");
+        a.monat = QStringLiteral("1");
+        a.einzugsId = 2;
+        a.abbuchung = abbuchung;
+        return a;
+    }
+    // The folder the run's document goes to; kept under build/testausgabe.
+    static QString ziel(const QString &name)
+    {
+        const QString ordner = QStringLiteral(RB_TESTAUSGABE "/sepalauf%1/%2")
+                                   .arg(TestUmgebung::aufServer() ? QStringLiteral("_server") : QString(), name);
+        QDir(ordner).removeRecursively();
+        QDir().mkpath(ordner);
+        return ordner;
+    }
+    static Einzugslauf::SepaAuftrag auftrag(const QString &ordner, SepaArt art = SepaArt::Lastschrift,
+                                            bool testlauf = false)
+    {
+        Einzugslauf::SepaAuftrag a;
+        a.kopf.art = art;
+        a.kopf.initiator = QStringLiteral("Gewerkschaft Öffentliche Dienste");
+        a.kopf.kontoinhaber = QStringLiteral("Gewerkschaft Öffentliche Dienste – Bezirk Nordhessen");
+        a.kopf.iban = QStringLiteral("DE64520503531000484531");
+        a.kopf.bic = QStringLiteral("HELADEF1KAS");
+        a.kopf.sammlerReferenz = QStringLiteral("ID-0001");
+        a.kopf.ausfuehrung = QDate(2030, 1, 7);
+        a.kopf.glaeubigerId = QStringLiteral("DE98ZZZ09999999999");
+        a.ordner = ordner;
+        a.ausfuehrungText = QStringLiteral("07.01.2030");
+        a.bankname = QStringLiteral("Kasseler Sparkasse");
+        a.testlauf = testlauf;
+        return a;
+    }
+
+private slots:
+    void init()
+    {
+        m_umgebung = std::make_unique<TestUmgebung>();
+        QVERIFY(m_umgebung->gueltig());
+        m_meldungen = std::make_unique<Meldungsprotokoll>();
+        FaelligeVorbereiten();
+        ausfuehren(QStringLiteral("UPDATE Mitgliederstamm SET SepaZweck = 'Beitrag Müller' WHERE MitgliederID = 1001"));
+        ausfuehren(QStringLiteral("UPDATE Mitgliederstamm SET SepaZweck = '' WHERE MitgliederID IN (1002, 1003)"));
+    }
+    void cleanup()
+    {
+        m_meldungen.reset();
+        m_umgebung.reset();
+    }
+
+    // Two marked members at 10,00 a month, interval 3, the first on his
+    // first collection with a processing fee of 5,00: rows of 35,00 and
+    // 30,00, the archive row with the sums, a valid document, the due dates
+    // moved on; the unmarked member stays due.
+    void lauf()
+    {
+        const QString ordner = ziel(QStringLiteral("lauf"));
+        const qint64 nummerVorher = zahl(QStringLiteral("SELECT Wert AS n FROM NummernKreise WHERE Schluessel = 'DTA'"));
+        const QList<qint64> markiert{1001, 1002};
+        Einzugslauf::SepaAuftrag a = auftrag(ordner);
+        a.kopf.erstellt = QDateTime(QDate(2030, 1, 2), QTime(9, 41, 5));
+        const Einzugslauf::Ergebnis e = Einzugslauf::SepaUebergabe(auswahl(), markiert, a);
+        QVERIFY2(e.erfolgreich, qPrintable(m_meldungen->texte().join(QLatin1Char('\n'))));
+        QCOMPARE(e.lauf, nummerVorher + 1);
+        QCOMPARE(e.gebucht, markiert);
+        QCOMPARE(e.datei, QDir(ordner).filePath(QStringLiteral("SEPA-LST.XML")));
+
+        QCOMPARE(zahlungen(e.lauf, {QStringLiteral("TransaktionsID"), QStringLiteral("MitgliederID"),
+                                    QStringLiteral("Art"), QStringLiteral("Betrag"), QStringLiteral("SepaZweck"),
+                                    QStringLiteral("ADatum"), QStringLiteral("Empfaenger")}),
+                 (QStringList{QStringLiteral("TransaktionsID=0001 MitgliederID=1001 Art=L Betrag=35,00 "
+                                             "SepaZweck=Beitrag MUEller ADatum=07.01.2030 Empfaenger=MUEller Stefan"),
+                              QStringLiteral("TransaktionsID=0002 MitgliederID=1002 Art=L Betrag=30,00 "
+                                             "SepaZweck=Mitglieds-Nr: 1002 ADatum=07.01.2030 "
+                                             "Empfaenger=Schmidt Sabine")}));
+
+        Datenbank db = DatenbankOeffnen();
+        Abfrage archiv(db, QStringLiteral("SELECT * FROM DTA_Archiv WHERE DTAIndex = :prmLauf"));
+        archiv.binde(QStringLiteral("prmLauf"), e.lauf);
+        QVERIFY(archiv.naechste());
+        QCOMPARE(archiv.text(QStringLiteral("Art")), QStringLiteral("L"));
+        QVERIFY(archiv.janein(QStringLiteral("SEPAJN")));
+        QCOMPARE(archiv.zahl(QStringLiteral("AnzahlDatensaetze")), 2);
+        QCOMPARE(archiv.text(QStringLiteral("SummeBetraege")), QStringLiteral("0000000006500"));
+        QCOMPARE(archiv.betrag(QStringLiteral("Kontrollsumme")).text(2, true), QStringLiteral("65,00"));
+        QCOMPARE(archiv.text(QStringLiteral("SummeKontonummern")), QString(17, QLatin1Char('0')));
+        QCOMPARE(archiv.text(QStringLiteral("DiskDatum")), QStringLiteral("020130"));
+        QCOMPARE(archiv.text(QStringLiteral("Ausfuehrungsdatum")), QStringLiteral("07012030"));
+        QCOMPARE(archiv.text(QStringLiteral("NachrichtenID")), QStringLiteral("ID-300102-0941"));
+        QCOMPARE(archiv.text(QStringLiteral("SepaID")), QStringLiteral("DE98ZZZ09999999999"));
+        QCOMPARE(archiv.text(QStringLiteral("DateiName")), QDir::toNativeSeparators(e.datei));
+
+        const QByteArray xml = lesen(e.datei);
+        SepaSchemaPruefen(xml, SepaArt::Lastschrift, SEPAFormatEinstellung());
+        QCOMPARE(texte(xml, QStringLiteral("MsgId")), QStringList{QStringLiteral("ID-300102-0941")});
+        QCOMPARE(texte(xml, QStringLiteral("NbOfTxs")), (QStringList{QStringLiteral("2"), QStringLiteral("2")}));
+        QCOMPARE(texte(xml, QStringLiteral("CtrlSum")), (QStringList{QStringLiteral("65.00"), QStringLiteral("65.00")}));
+        QCOMPARE(texte(xml, QStringLiteral("EndToEndId")), (QStringList{QStringLiteral("0001"), QStringLiteral("0002")}));
+        QCOMPARE(texte(xml, QStringLiteral("Ustrd")),
+                 (QStringList{QStringLiteral("Beitrag MUEller"), QStringLiteral("Mitglieder-Nr: 1002")}));
+        QCOMPARE(QDir(ordner).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("SEPA-LST.XML")});
+
+        QCOMPARE(mitglied(1001).value(QStringLiteral("NaechsteFaelligkeit")).toDate(), QDate(2030, 4, 30));
+        QCOMPARE(mitglied(1001).value(QStringLiteral("SepaType")).toString(), QStringLiteral("RCUR"));
+        QCOMPARE(mitglied(1002).value(QStringLiteral("NaechsteFaelligkeit")).toDate(), QDate(2030, 4, 30));
+        QCOMPARE(mitglied(1003).value(QStringLiteral("NaechsteFaelligkeit")).toDate(), QDate(2030, 1, 31));
+        QCOMPARE(zahl(QStringLiteral("SELECT COUNT(*) AS n FROM tblDaten WHERE Aktiv = 1")), 0);
+    }
+
+    // The kind code follows the debit-order flag first, then the document.
+    void arten_data()
+    {
+        QTest::addColumn<bool>("abbuchung");
+        QTest::addColumn<int>("dokument");
+        QTest::addColumn<QString>("art");
+        QTest::addColumn<QString>("datei");
+        QTest::addRow("Lastschrift") << false << int(SepaArt::Lastschrift) << "L" << "SEPA-LST.XML";
+        QTest::addRow("Überweisung") << false << int(SepaArt::Ueberweisung) << "G" << "SEPA-UEB.XML";
+        QTest::addRow("Abbuchung") << true << int(SepaArt::Lastschrift) << "A" << "SEPA-LST.XML";
+        QTest::addRow("Abbuchung, Überweisung") << true << int(SepaArt::Ueberweisung) << "A" << "SEPA-UEB.XML";
+    }
+    void arten()
+    {
+        QFETCH(bool, abbuchung);
+        QFETCH(int, dokument);
+        QFETCH(QString, art);
+        QFETCH(QString, datei);
+        ausfuehren(QStringLiteral("UPDATE Mitgliederstamm SET AbbuchungJN = :prmJN WHERE MitgliederID IN (1001, 1002, 1003)"),
+                   {{QStringLiteral("prmJN"), abbuchung}});
+        const QString ordner = ziel(QStringLiteral("art-") + art + QString::number(dokument));
+        const Einzugslauf::Ergebnis e =
+            Einzugslauf::SepaUebergabe(auswahl(abbuchung), Faellige, auftrag(ordner, SepaArt(dokument)));
+        QVERIFY2(e.erfolgreich, qPrintable(m_meldungen->texte().join(QLatin1Char('\n'))));
+        QCOMPARE(QDir(ordner).entryList(QDir::Files | QDir::Hidden), QStringList{datei});
+        SepaSchemaPruefen(lesen(e.datei), SepaArt(dokument), SEPAFormatEinstellung());
+        QCOMPARE(zahlungen(e.lauf, {QStringLiteral("Art")}), QStringList(3, QStringLiteral("Art=") + art));
+        QCOMPARE(zeile(QStringLiteral("SELECT Art FROM DTA_Archiv WHERE DTAIndex = :prmLauf"),
+                       {{QStringLiteral("prmLauf"), e.lauf}})
+                     .value(QStringLiteral("Art"))
+                     .toString(),
+                 art);
+        // The due-date advance found the rows of that kind.
+        QCOMPARE(mitglied(1002).value(QStringLiteral("NaechsteFaelligkeit")).toDate(), QDate(2030, 4, 30));
+    }
+
+    // A test run writes its document and leaves the database as it was.
+    void testlauf()
+    {
+        const QString vorher = stand();
+        const QString ordner = ziel(QStringLiteral("testlauf"));
+        const Einzugslauf::Ergebnis e =
+            Einzugslauf::SepaUebergabe(auswahl(), Faellige, auftrag(ordner, SepaArt::Lastschrift, true));
+        QVERIFY(e.erfolgreich);
+        SepaSchemaPruefen(lesen(QDir(ordner).filePath(QStringLiteral("SEPA-LST.XML"))), SepaArt::Lastschrift,
+                          SEPAFormatEinstellung());
+        QCOMPARE(stand(), vorher);
+    }
+
+    // A marked member no longer due is skipped and reported; the others are
+    // numbered without a gap.
+    void nichtMehrFaellig()
+    {
+        ausfuehren(QStringLiteral("UPDATE Mitgliederstamm SET NaechsteFaelligkeit = '2030-04-30' WHERE MitgliederID = 1001"));
+        const Einzugslauf::Ergebnis e =
+            Einzugslauf::SepaUebergabe(auswahl(), Faellige, auftrag(ziel(QStringLiteral("teil"))));
+        QVERIFY(e.erfolgreich);
+        QCOMPARE(e.gebucht, (QList<qint64>{1002, 1003}));
+        QCOMPARE(e.uebersprungen, QList<qint64>{1001});
+        QCOMPARE(zahlungen(e.lauf, {QStringLiteral("TransaktionsID"), QStringLiteral("MitgliederID")}),
+                 (QStringList{QStringLiteral("TransaktionsID=0001 MitgliederID=1002"),
+                              QStringLiteral("TransaktionsID=0002 MitgliederID=1003")}));
+    }
+
+    // A run that fails leaves neither rows nor a document: the folder is
+    // missing, or a member's IBAN cannot go into the document (found only
+    // after the rows were written). Without any candidate the run refuses
+    // with its message.
+    void fehlschlag_data()
+    {
+        QTest::addColumn<QString>("vorbereitung");
+        QTest::addColumn<bool>("ordnerFehlt");
+        QTest::addColumn<QString>("meldung");
+        QTest::addRow("Ordner fehlt") << QString() << true << QString();
+        QTest::addRow("IBAN ungültig") << "UPDATE Mitgliederstamm SET IBAN = 'DE00' WHERE MitgliederID = 1002" << false
+                                       << QString();
+        QTest::addRow("keine Kandidaten")
+            << "UPDATE Mitgliederstamm SET EinzugsID = 1 WHERE MitgliederID IN (1001, 1002, 1003)" << false
+            << "Bitte Datenbank überprüfen, es wurde ein Fehler festgestellt!";
+    }
+    void fehlschlag()
+    {
+        QFETCH(QString, vorbereitung);
+        QFETCH(bool, ordnerFehlt);
+        QFETCH(QString, meldung);
+        if (!vorbereitung.isEmpty())
+            ausfuehren(vorbereitung);
+        const QString vorher = stand();
+        const QString eltern = ziel(QStringLiteral("fehlschlag"));
+        const QString ordner = ordnerFehlt ? eltern + QStringLiteral("/gibt-es-nicht") : eltern;
+        const Einzugslauf::Ergebnis e = Einzugslauf::SepaUebergabe(auswahl(), Faellige, auftrag(ordner));
+        QVERIFY(!e.erfolgreich);
+        QCOMPARE(stand(), vorher);
+        QCOMPARE(QDir(eltern).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+        QCOMPARE(m_meldungen->texte(), meldung.isEmpty() ? QStringList() : QStringList{meldung});
+    }
+
+    // Two workstations start runs over the same members at the same moment:
+    // every member is collected once.
+    void zweiLaeufeZugleich()
+    {
+        const Einzugslauf::SepaAuftrag a = auftrag(ziel(QStringLiteral("gleichzeitig-a")));
+        const Einzugslauf::SepaAuftrag b = auftrag(ziel(QStringLiteral("gleichzeitig-b")));
+        Einzugslauf::Ergebnis ea, eb;
+        std::unique_ptr<QThread> ta(QThread::create([&] { ea = Einzugslauf::SepaUebergabe(auswahl(), Faellige, a); }));
+        std::unique_ptr<QThread> tb(QThread::create([&] { eb = Einzugslauf::SepaUebergabe(auswahl(), Faellige, b); }));
+        ta->start();
+        tb->start();
+        QVERIFY(ta->wait(60000));
+        QVERIFY(tb->wait(60000));
+        QCOMPARE(int(ea.erfolgreich) + int(eb.erfolgreich), 1);
+        QCOMPARE((ea.erfolgreich ? ea : eb).gebucht, Faellige);
+        for (qint64 id : Faellige)
+            QCOMPARE(zahl(QStringLiteral("SELECT COUNT(*) AS n FROM tblDaten WHERE MitgliederID = %1").arg(id)), 1);
+        QCOMPARE(zahl(QStringLiteral("SELECT COUNT(*) AS n FROM DTA_Archiv WHERE SEPAJN = 1")), 1);
+        QCOMPARE(mitglied(1002).value(QStringLiteral("NaechsteFaelligkeit")).toDate(), QDate(2030, 4, 30));
+    }
+
+    // The execution date offered for a kind of direct debit: today plus its
+    // lead time, a Saturday or Sunday moved on to the Monday.
+    void ausfuehrungstermin_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QDate>("heute");
+        QTest::addColumn<QDate>("termin");
+        // 14 December 2026 is a Monday.
+        QTest::addRow("CORE Montag: Sonntag -> Montag") << "CORE" << QDate(2026, 12, 14) << QDate(2026, 12, 21);
+        QTest::addRow("CORE Mittwoch: Dienstag") << "CORE" << QDate(2026, 12, 16) << QDate(2026, 12, 22);
+        QTest::addRow("CORE Dienstag: Montag") << "CORE" << QDate(2026, 12, 15) << QDate(2026, 12, 21);
+        QTest::addRow("COR1 Donnerstag: Samstag -> Montag") << "COR1" << QDate(2026, 12, 17) << QDate(2026, 12, 21);
+        QTest::addRow("COR1 Montag: Mittwoch") << "COR1" << QDate(2026, 12, 14) << QDate(2026, 12, 16);
+        QTest::addRow("B2B Freitag: Samstag -> Montag") << "B2B" << QDate(2026, 12, 18) << QDate(2026, 12, 21);
+        QTest::addRow("B2B Samstag: Sonntag -> Montag") << "B2B" << QDate(2026, 12, 19) << QDate(2026, 12, 21);
+        QTest::addRow("B2B Jahreswechsel") << "B2B" << QDate(2026, 12, 31) << QDate(2027, 1, 1);
+        QTest::addRow("unbekannt") << "XYZ" << QDate(2026, 12, 14) << QDate();
+    }
+    void ausfuehrungstermin()
+    {
+        QFETCH(QString, code);
+        QFETCH(QDate, heute);
+        QFETCH(QDate, termin);
+        QCOMPARE(SepaVorgaben::Ausfuehrungstermin(code, heute), termin);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstSepaLauf)
+#include "tst_sepalauf.moc"
