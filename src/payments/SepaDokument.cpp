@@ -20,8 +20,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Lengths the schemas allow (the German banks' formats cut names to 70).
-constexpr qsizetype NameLaenge = 70;
-constexpr qsizetype ZweckLaenge = 140;
+constexpr qsizetype NameLaenge = SepaNameLaenge;
+constexpr qsizetype ZweckLaenge = SepaZweckLaenge;
 constexpr qsizetype KennungLaenge = 35;
 constexpr qsizetype StrasseLaenge = 70;
 constexpr qsizetype NummerLaenge = 16;
@@ -545,7 +545,7 @@ void dokumentSchreiben(Ausgabe &a, const SepaKopf &k, const QList<SepaZahlung> &
             // The mandate reference must stay the one the member signed:
             // a reference the format cannot carry stops the document.
             const QString mandat = MandatsReferenz(z.mandatsId, n);
-            if (mandat.size() > KennungLaenge || !istSEPAText(mandat) || (alt && mandat.contains(u' ')))
+            if (!SepaMandatsReferenzGueltig(mandat, k.format))
                 abbrechen(wessen.text() + u": Mandatsreferenz \""_s + mandat + u"\" ist ungültig"_s);
             a.auf("DrctDbtTx");
             a.auf("MndtRltdInf");
@@ -706,6 +706,18 @@ QString MandatsReferenz(const QString &mandatsId, int nummer)
     if (m.size() >= 5 && m.size() == mandatsId.size())
         return mandatsId;
     return m.toString().rightJustified(5, u'0');
+}
+
+bool SepaMandatsReferenzGueltig(const QString &referenz, SepaFormat format)
+{
+    return referenz.size() <= KennungLaenge && istSEPAText(referenz)
+           && !(format == SepaFormat::Format2013 && referenz.contains(u' '));
+}
+
+bool SepaBicGueltig(const QString &bic, SepaFormat format)
+{
+    const QString b = ohneLeerzeichen(bic);
+    return !b.isEmpty() && istBic(b, format);
 }
 
 SepaFormat SEPAFormatEinstellung()

@@ -144,6 +144,21 @@ QString NachrichtenID(const QDateTime &zeitpunkt);
 // (42 -> 00042), other text unchanged; empty: the transaction number padded.
 QString MandatsReferenz(const QString &mandatsId, int nummer);
 
+// Whether the documents of `format` can carry the mandate reference as
+// MandatsReferenz gives it: at most 35 characters of the SEPA set (see
+// SepaText.h), and no blank in the formats of 2013.
+bool SepaMandatsReferenzGueltig(const QString &referenz, SepaFormat format);
+
+// Whether the documents of `format` accept the BIC (blanks removed, any
+// letter case): 8 or 11 characters of the format's pattern. An empty BIC is
+// none; the documents write NOTPROVIDED in its place.
+bool SepaBicGueltig(const QString &bic, SepaFormat format);
+
+// The longest account holder's name and purpose text the documents carry;
+// a longer one is cut after the SEPAText conversion.
+constexpr qsizetype SepaNameLaenge = 70;
+constexpr qsizetype SepaZweckLaenge = 140;
+
 // The format of the setting "SEPAFormat": "2013" for the formats of 2013,
 // anything else (and no setting) the current formats.
 SepaFormat SEPAFormatEinstellung();

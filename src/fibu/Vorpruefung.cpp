@@ -1,0 +1,143 @@
+#include "Vorpruefung.h"
+
+#include "Abfrage.h"
+#include "Datenbank.h"
+#include "DtausFelder.h"
+#include "Faelligkeit.h"
+#include "Iban.h"
+#include "SepaText.h"
+
+#include <functional>
+
+namespace Vorpruefung {
+
+namespace {
+
+// The largest amount both files can carry: 11 digits of cents.
+constexpr qint64 HoechstbetragCent = 99'999'999'999LL;
+
+// Long enough that SEPAText cuts nothing: the converted text with its full length.
+constexpr qsizetype Ungekuerzt = 1 << 20;
+
+QString anzeigename(const Kandidat &k)
+{
+    const QString name = k.name.trimmed(), vorname = k.vorname.trimmed();
+    if (name.isEmpty() && vorname.isEmpty())
+        return k.kontoinhaber.trimmed();
+    if (vorname.isEmpty())
+        return name;
+    if (name.isEmpty())
+        return vorname;
+    return name + QStringLiteral(", ") + vorname;
+}
+
+void sepaPruefen(const Kandidat &k, SepaFormat format, const std::function<void(const QString &, const QString &)> &f)
+{
+    const QString name = SEPAText(k.kontoinhaber, Ungekuerzt);
+    if (name.isEmpty())
+        f(FeldKontoinhaber, QStringLiteral("Kontoinhaber fehlt"));
+    else if (name.size() > SepaNameLaenge)
+        f(FeldKontoinhaber, QStringLiteral("Kontoinhaber ist länger als %1 Zeichen und würde gekürzt")
+                                .arg(SepaNameLaenge));
+
+    if (k.iban.trimmed().isEmpty())
+        f(FeldIban, QStringLiteral("IBAN fehlt"));
+    else if (!IbanGueltig(k.iban))
+        f(FeldIban, QStringLiteral("IBAN ist ungültig (Länge oder Prüfziffern falsch)"));
+
+    if (k.bic.trimmed().isEmpty()) {
+        if (format == SepaFormat::Format2013)
+            f(FeldBic, QStringLiteral("BIC fehlt (im SEPA-Format 2013 erforderlich)"));
+    } else if (!SepaBicGueltig(k.bic, format)) {
+        f(FeldBic, QStringLiteral("BIC ist ungültig (8 oder 11 Zeichen)"));
+    }
+
+    if (k.mandatsId.trimmed().isEmpty())
+        f(FeldMandat, QStringLiteral("Mandatsreferenz fehlt"));
+    else if (!SepaMandatsReferenzGueltig(MandatsReferenz(k.mandatsId, 0), format))
+        f(FeldMandat, format == SepaFormat::Format2013
+                          ? QStringLiteral("Mandatsreferenz ist ungültig (höchstens 35 Zeichen, nur SEPA-Zeichen, "
+                                           "keine Leerzeichen)")
+                          : QStringLiteral("Mandatsreferenz ist ungültig (höchstens 35 Zeichen, nur SEPA-Zeichen)"));
+    if (!k.ausgestelltAm.isValid())
+        f(FeldMandatsdatum, QStringLiteral("Datum der Mandatserteilung fehlt"));
+
+    const qint64 cent = k.betrag().cent();
+    if (cent <= 0)
+        f(FeldBetrag, QStringLiteral("Betrag ist 0 oder negativ"));
+    else if (cent > HoechstbetragCent)
+        f(FeldBetrag, QStringLiteral("Betrag ist zu hoch"));
+
+    // The purpose the document carries: the member's own text or the member number.
+    const QString zweck = k.sepaZweck.trimmed().isEmpty()
+                              ? QStringLiteral("Mitglieder-Nr: ") + QString::number(k.mitgliederId)
+                              : k.sepaZweck;
+    if (SEPAText(zweck, Ungekuerzt).size() > SepaZweckLaenge)
+        f(FeldZweck, QStringLiteral("Verwendungszweck ist länger als %1 Zeichen und würde gekürzt")
+                         .arg(SepaZweckLaenge));
+}
+
+void dtausPruefen(const Kandidat &k, const std::function<void(const QString &, const QString &)> &f)
+{
+    if (k.kontoinhaber.trimmed().isEmpty())
+        f(FeldKontoinhaber, QStringLiteral("Kontoinhaber fehlt"));
+
+    const auto konto = DTAZiffern(k.konto, 10);
+    if (!konto || *konto == 0)
+        f(FeldKonto, QStringLiteral("Kontonummer fehlt oder ist ungültig (nur Ziffern, höchstens 10)"));
+    if (!DTAZiffern(k.blz, 8) || k.blz.size() != 8)
+        f(FeldBlz, QStringLiteral("Bankleitzahl fehlt oder ist ungültig (genau 8 Ziffern)"));
+
+    const qint64 cent = DTACent(k.betrag());
+    if (cent <= 0)
+        f(FeldBetrag, QStringLiteral("Betrag ist 0 oder negativ"));
+    else if (cent > HoechstbetragCent)
+        f(FeldBetrag, QStringLiteral("Betrag ist zu hoch"));
+}
+
+} // namespace
+
+QList<Vorpruefungsfehler> KandidatPruefen(const Kandidat &k, const Einzugsart &art)
+{
+    QList<Vorpruefungsfehler> fehler;
+    const QString name = anzeigename(k);
+    const auto melden = [&](const QString &feld, const QString &text) {
+        fehler.append({k.mitgliederId, name, feld, text});
+    };
+    if (art.datei == Einzugsart::Sepa)
+        sepaPruefen(k, art.format, melden);
+    else
+        dtausPruefen(k, melden);
+    return fehler;
+}
+
+QDate NeueFaelligkeit(const Kandidat &k)
+{
+    return Faelligkeit::NaechsteFaelligkeitBerechnen(k.naechsteFaelligkeit, k.intervall);
+}
+
+bool BereitsEingezogen(Datenbank &db, const Kandidat &k)
+{
+    const QDate neu = NeueFaelligkeit(k);
+    if (!neu.isValid())
+        return false;
+    Abfrage a(db, QStringLiteral("SELECT COUNT(*) AS n FROM tblDaten "
+                                 "WHERE MitgliederID = :prmID AND erledigt = 1 AND NaechsteFaelligkeit = :prmFaellig"));
+    a.binde(QStringLiteral("prmID"), k.mitgliederId).binde(QStringLiteral("prmFaellig"), neu);
+    return a.naechste() && a.zahl(QStringLiteral("n")) > 0;
+}
+
+QList<Vorpruefungsfehler> Pruefen(Datenbank &db, const QList<Kandidat> &markiert, const Einzugsart &art)
+{
+    QList<Vorpruefungsfehler> fehler;
+    for (const Kandidat &k : markiert) {
+        fehler += KandidatPruefen(k, art);
+        if (BereitsEingezogen(db, k))
+            fehler.append({k.mitgliederId, anzeigename(k), FeldFaelligkeit,
+                           QStringLiteral("Für die Fälligkeit %1 bereits eingezogen")
+                               .arg(NeueFaelligkeit(k).toString(QStringLiteral("dd.MM.yyyy")))});
+    }
+    return fehler;
+}
+
+} // namespace Vorpruefung
