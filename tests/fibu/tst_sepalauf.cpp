@@ -242,28 +242,32 @@ private slots:
 
     // A run that fails leaves neither rows nor a document: the folder is
     // missing, or a member's IBAN cannot go into the document (found only
-    // after the rows were written). Without any candidate the run refuses
-    // with its message.
+    // after the rows were written); both are logged. Without any candidate
+    // the run refuses with its message.
     void fehlschlag_data()
     {
         QTest::addColumn<QString>("vorbereitung");
         QTest::addColumn<bool>("ordnerFehlt");
         QTest::addColumn<QString>("meldung");
-        QTest::addRow("Ordner fehlt") << QString() << true << QString();
+        QTest::addColumn<QString>("log");
+        const QString dokumentLog = QStringLiteral("Fehler bei Erstellen der Fibu (SEPA-Datei)|FibuUebergabeSEPA");
+        QTest::addRow("Ordner fehlt") << QString() << true << QString() << dokumentLog;
         QTest::addRow("IBAN ungültig") << "UPDATE Mitgliederstamm SET IBAN = 'DE00' WHERE MitgliederID = 1002" << false
-                                       << QString();
+                                       << QString() << dokumentLog;
         QTest::addRow("keine Kandidaten")
             << "UPDATE Mitgliederstamm SET EinzugsID = 1 WHERE MitgliederID IN (1001, 1002, 1003)" << false
-            << "Bitte Datenbank überprüfen, es wurde ein Fehler festgestellt!";
+            << "Bitte Datenbank überprüfen, es wurde ein Fehler festgestellt!" << QString();
     }
     void fehlschlag()
     {
         QFETCH(QString, vorbereitung);
         QFETCH(bool, ordnerFehlt);
         QFETCH(QString, meldung);
+        QFETCH(QString, log);
         if (!vorbereitung.isEmpty())
             ausfuehren(vorbereitung);
         const QString vorher = stand();
+        const qint64 letzterLog = zahl(QStringLiteral("SELECT COALESCE(MAX(LogbuchID), 0) AS n FROM Logbuch"));
         const QString eltern = ziel(QStringLiteral("fehlschlag"));
         const QString ordner = ordnerFehlt ? eltern + QStringLiteral("/gibt-es-nicht") : eltern;
         const Einzugslauf::Ergebnis e = Einzugslauf::SepaUebergabe(auswahl(), Faellige, auftrag(ordner));
@@ -271,6 +275,14 @@ private slots:
         QCOMPARE(stand(), vorher);
         QCOMPARE(QDir(eltern).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
         QCOMPARE(m_meldungen->texte(), meldung.isEmpty() ? QStringList() : QStringList{meldung});
+        Datenbank db = DatenbankOeffnen();
+        Abfrage neu(db, QStringLiteral("SELECT Beschreibung, Funktionsname FROM Logbuch WHERE LogbuchID > :prmID"));
+        neu.binde(QStringLiteral("prmID"), letzterLog);
+        QStringList eintraege;
+        while (neu.naechste())
+            eintraege << neu.text(QStringLiteral("Beschreibung")) + QLatin1Char('|')
+                             + neu.text(QStringLiteral("Funktionsname"));
+        QCOMPARE(eintraege, log.isEmpty() ? QStringList() : QStringList{log});
     }
 
     // Two workstations start runs over the same members at the same moment:
