@@ -1,6 +1,7 @@
 // The member window at 100,000 members of one organisation, on the file and
 // on a throwaway local PostgreSQL server (scripts/pg-server.sh under the
-// build folder, stopped at the end): opening the window's members, one
+// build folder, stopped at the end): opening the member window (its lists,
+// its members and the first member shown), one
 // navigation step, the Enter search by name near the end of the set, and the
 // search list filled and sorted by name. Medians over a number of runs.
 //
@@ -12,7 +13,6 @@
 //   bench_mitglieder [runden]
 #include "Abfrage.h"
 #include "Datenbank.h"
-#include "Datensatzliste.h"
 #include "Demodatenbank.h"
 #include "Einstellungen.h"
 #include "Listenansicht.h"
@@ -25,6 +25,7 @@
 #include "Transaktion.h"
 #include "Verknuepfung.h"
 #include "Wegwerfserver.h"
+#include "frmMitglieder.h"
 #include "frmSuchen.h"
 
 #include <QApplication>
@@ -33,6 +34,10 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTreeView>
 
@@ -135,26 +140,25 @@ void mitgliederAnlegen()
         db.ausfuehren(QStringLiteral("ANALYZE Mitgliederstamm"));
 }
 
-// Every column value of the current row, as the window puts them into its
-// boxes.
-int zeileZeigen(const Datensatzliste &datensaetze)
+// Opens the member window as the ribbon's "BEARBEITEN" does: the lists are
+// filled, the organisation's active members read (filter "&Aktive", every
+// staff member) and the first of them shown.
+frmMitglieder *mitgliederOeffnen()
 {
-    int laenge = 0;
-    for (const QString &spalte : datensaetze.spalten())
-        laenge += int(datensaetze.wert(spalte).toString().size());
-    return laenge;
+    return frmMitglieder::Aufruf(QStringLiteral("Bearbeiten"));
 }
 
-// Opening the member window: reading its members for the filter option
-// "A&lle" (every staff member of the organisation) and showing the first
-// row. frmMitglieder does the same through these calls when it opens; the
-// window itself is not built here.
-int mitgliederOeffnen(Datensatzliste &datensaetze, int firma)
+void schliessen(QWidget *fenster)
 {
-    const int anzahl = MitgliederDaten::MitgliederLesen(datensaetze, firma, QStringLiteral("*"),
-                                                        MitgliederDaten::Auswahl::Alle);
-    zeileZeigen(datensaetze);
-    return anzahl;
+    fenster->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Enter in a search box of the window.
+void enter(QLineEdit *box)
+{
+    QKeyEvent druck(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(box, &druck);
 }
 
 struct Ergebnis
@@ -165,34 +169,38 @@ struct Ergebnis
 Ergebnis messen(int runden)
 {
     std::vector<double> oeffnen, blaettern, suchen, liste;
-    Datensatzliste datensaetze;
-    int anzahl = 0;
     for (int r = 0; r < runden; ++r) {
-        datensaetze.schliessen();
-        oeffnen.push_back(Messung::millisekunden([&] { anzahl = mitgliederOeffnen(datensaetze, Firma); }));
-    }
-    if (anzahl < Mitglieder)
-        throw std::runtime_error("Es wurden zu wenige Mitglieder gelesen: " + std::to_string(anzahl));
-
-    for (int r = 0; r < runden; ++r) {
-        datensaetze.zumErsten();
-        for (int i = 0; i < Seitenschritte; ++i) {
-            blaettern.push_back(Messung::millisekunden([&] {
-                datensaetze.zumNaechsten();
-                zeileZeigen(datensaetze);
-            }));
-        }
+        frmMitglieder *fenster = nullptr;
+        oeffnen.push_back(Messung::millisekunden([&] { fenster = mitgliederOeffnen(); }));
+        if (fenster->findChild<QLineEdit *>(QStringLiteral("txt(0)"))->text().isEmpty())
+            throw std::runtime_error("Das Mitgliederfenster zeigt kein Mitglied");
+        schliessen(fenster);
     }
 
-    int gefunden = -1;
-    for (int r = 0; r < runden; ++r)
-        suchen.push_back(Messung::millisekunden(
-            [&] { gefunden = Mitgliedersuche::nachNamen(datensaetze, Suchtext, QString()); }));
-    datensaetze.zumErsten();
-    for (int i = 0; i < gefunden; ++i)
-        datensaetze.zumNaechsten();
-    if (gefunden < 0 || datensaetze.text(QStringLiteral("Name")) != GesuchterName)
-        throw std::runtime_error("Die Namenssuche hat das gesuchte Mitglied nicht gefunden");
+    frmMitglieder *fenster = mitgliederOeffnen();
+    // Every state, so the searched member (whatever its state) is in the set.
+    fenster->findChild<QRadioButton *>(QStringLiteral("optAuswahl(3)"))->click();
+    auto *weiter = fenster->findChild<QPushButton *>(QStringLiteral("cmdNav(2)"));
+    auto *anfang = fenster->findChild<QPushButton *>(QStringLiteral("cmdNav(0)"));
+    auto *nummer = fenster->findChild<QLineEdit *>(QStringLiteral("txt(0)"));
+    auto *name = fenster->findChild<QLineEdit *>(QStringLiteral("txt(1)"));
+    auto *cmdSearch = fenster->findChild<QPushButton *>(QStringLiteral("cmdSearch"));
+    for (int r = 0; r < runden; ++r) {
+        anfang->click();
+        for (int i = 0; i < Seitenschritte; ++i)
+            blaettern.push_back(Messung::millisekunden([&] { weiter->click(); }));
+    }
+    if (nummer->text().toInt() < ErsteNummer)
+        throw std::runtime_error("Das Blättern ist nicht bei den angelegten Mitgliedern angekommen");
+
+    for (int r = 0; r < runden; ++r) {
+        cmdSearch->click();
+        name->setText(Suchtext);
+        suchen.push_back(Messung::millisekunden([&] { enter(name); }));
+        if (name->text() != GesuchterName || nummer->text().toInt() != ErsteNummer + Gesuchter)
+            throw std::runtime_error("Die Namenssuche hat das gesuchte Mitglied nicht gefunden");
+    }
+    schliessen(fenster);
 
     for (int r = 0; r < runden; ++r) {
         frmSuchen fenster;
