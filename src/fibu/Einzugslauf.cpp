@@ -35,6 +35,10 @@ struct KeineKandidaten
 
 QString MitgliedsNr(qint64 id) { return QStringLiteral("Mitglieds-Nr: ") + QString::number(id); }
 
+// A name or text of a SEPA run with its umlauts replaced; an empty one stays
+// empty rather than becoming the 27 blanks of a DTAUS field.
+QString umgesetzt(const QString &text) { return text.isEmpty() ? text : DTAText(text, 1); }
+
 void melden(const Fortschritt &f, int schritt, const QString &text)
 {
     if (f.melden)
@@ -148,6 +152,24 @@ void beenden(Transaktion &t, bool testlauf, const std::function<void()> &dateien
     dateienBenennen();
 }
 
+// The document's transaction for a collected member: the collection amount,
+// the member's account and mandate, the purpose SepaZweck or
+// "Mitglieder-Nr: " and the member number.
+SepaZahlung SepaZahlungAus(const Kandidat &k, int nummer)
+{
+    SepaZahlung z;
+    z.nummer = nummer;
+    z.name = k.kontoinhaber;
+    z.iban = k.iban;
+    z.bic = k.bic;
+    z.betrag = k.betrag();
+    z.mandatsId = k.mandatsId;
+    z.mandatsDatum = k.ausgestelltAm;
+    z.zweck = k.sepaZweck.trimmed().isEmpty() ? QStringLiteral("Mitglieder-Nr: ") + QString::number(k.mitgliederId)
+                                              : k.sepaZweck;
+    return z;
+}
+
 qint16 Monatsnummer(const QString &monat)
 {
     bool ok = false;
@@ -241,21 +263,6 @@ Ergebnis DtausUebergabe(const Einzugsauswahl &auswahl, const QList<qint64> &mark
     return ergebnis;
 }
 
-SepaZahlung SepaZahlungAus(const Kandidat &k, int nummer)
-{
-    SepaZahlung z;
-    z.nummer = nummer;
-    z.name = k.kontoinhaber;
-    z.iban = k.iban;
-    z.bic = k.bic;
-    z.betrag = k.betrag();
-    z.mandatsId = k.mandatsId;
-    z.mandatsDatum = k.ausgestelltAm;
-    z.zweck = k.sepaZweck.trimmed().isEmpty() ? QStringLiteral("Mitglieder-Nr: ") + QString::number(k.mitgliederId)
-                                              : k.sepaZweck;
-    return z;
-}
-
 Ergebnis SepaUebergabe(const Einzugsauswahl &auswahl, const QList<qint64> &markiert, const SepaAuftrag &auftrag)
 {
     Ergebnis ergebnis;
@@ -283,9 +290,9 @@ Ergebnis SepaUebergabe(const Einzugsauswahl &auswahl, const QList<qint64> &marki
         markierteBuchen(db, std::move(kandidaten), auswahl, markiert, ergebnis, [&](const Kandidat &k, int) {
             const int n = int(zahlungen.size()) + 1;
             Zahlungszeile z;
-            z.empfaenger = DTAText(k.kontoinhaber, 1);
-            z.bank = DTAText(k.bankname, 1);
-            z.sepaZweck = k.sepaZweck.isEmpty() ? MitgliedsNr(k.mitgliederId) : DTAText(k.sepaZweck, 1);
+            z.empfaenger = umgesetzt(k.kontoinhaber);
+            z.bank = umgesetzt(k.bankname);
+            z.sepaZweck = k.sepaZweck.isEmpty() ? MitgliedsNr(k.mitgliederId) : umgesetzt(k.sepaZweck);
             z.adatum = auftrag.ausfuehrungText;
             z.anwender = ModStart::AktuellerAnwender;
             z.transaktionsId = QString::number(n).rightJustified(4, QLatin1Char('0'));
@@ -325,7 +332,7 @@ Ergebnis SepaUebergabe(const Einzugsauswahl &auswahl, const QList<qint64> &marki
             .binde(QStringLiteral("prmNachricht"), NachrichtenID(kopf.erstellt))
             .binde(QStringLiteral("prmHeute"), heute)
             .binde(QStringLiteral("prmAnwender"), ModStart::AktuellerAnwender)
-            .binde(QStringLiteral("prmInhaber"), DTAText(kopf.kontoinhaber, 1))
+            .binde(QStringLiteral("prmInhaber"), umgesetzt(kopf.kontoinhaber))
             .binde(QStringLiteral("prmBankname"), auftrag.bankname);
         archiv.ausfuehren();
 

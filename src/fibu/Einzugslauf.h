@@ -73,11 +73,6 @@ struct SepaAuftrag
 // "FibuUebergabeSEPA") and leaves neither rows nor a document.
 Ergebnis SepaUebergabe(const Einzugsauswahl &auswahl, const QList<qint64> &markiert, const SepaAuftrag &auftrag);
 
-// The document's transaction for a collected member: the collection amount,
-// the member's account and mandate, the purpose SepaZweck or
-// "Mitglieder-Nr: " and the member number.
-SepaZahlung SepaZahlungAus(const Kandidat &k, int nummer);
-
 // The message about marked members a run skipped: their numbers, and why.
 QString UebersprungenText(const QList<qint64> &mitglieder);
 

@@ -125,6 +125,8 @@ private slots:
     {
         const QString ordner = ziel(QStringLiteral("lauf"));
         const qint64 nummerVorher = zahl(QStringLiteral("SELECT Wert AS n FROM NummernKreise WHERE Schluessel = 'DTA'"));
+        ausfuehren(QStringLiteral("UPDATE Mitgliederstamm SET Bankname = 'Bank für Sozialwirtschaft' WHERE MitgliederID = 1001"));
+        ausfuehren(QStringLiteral("UPDATE Mitgliederstamm SET Bankname = '' WHERE MitgliederID = 1002"));
         const QList<qint64> markiert{1001, 1002};
         Einzugslauf::SepaAuftrag a = auftrag(ordner);
         a.kopf.erstellt = QDateTime(QDate(2030, 1, 2), QTime(9, 41, 5));
@@ -136,12 +138,14 @@ private slots:
 
         QCOMPARE(zahlungen(e.lauf, {QStringLiteral("TransaktionsID"), QStringLiteral("MitgliederID"),
                                     QStringLiteral("Art"), QStringLiteral("Betrag"), QStringLiteral("SepaZweck"),
-                                    QStringLiteral("ADatum"), QStringLiteral("Empfaenger")}),
+                                    QStringLiteral("ADatum"), QStringLiteral("Empfaenger"), QStringLiteral("Bank"),
+                                    QStringLiteral("Anwender")}),
                  (QStringList{QStringLiteral("TransaktionsID=0001 MitgliederID=1001 Art=L Betrag=35,00 "
-                                             "SepaZweck=Beitrag MUEller ADatum=07.01.2030 Empfaenger=MUEller Stefan"),
+                                             "SepaZweck=Beitrag MUEller ADatum=07.01.2030 Empfaenger=MUEller Stefan "
+                                             "Bank=Bank fUEr Sozialwirtschaft Anwender=Tester"),
                               QStringLiteral("TransaktionsID=0002 MitgliederID=1002 Art=L Betrag=30,00 "
                                              "SepaZweck=Mitglieds-Nr: 1002 ADatum=07.01.2030 "
-                                             "Empfaenger=Schmidt Sabine")}));
+                                             "Empfaenger=Schmidt Sabine Bank= Anwender=Tester")}));
 
         Datenbank db = DatenbankOeffnen();
         Abfrage archiv(db, QStringLiteral("SELECT * FROM DTA_Archiv WHERE DTAIndex = :prmLauf"));
