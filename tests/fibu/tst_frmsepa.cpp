@@ -207,6 +207,24 @@ private slots:
         QCOMPARE(dbZahl(QStringLiteral("SELECT COUNT(*) AS n FROM tblDaten")), 0);
     }
 
+    // A run that fails tells so and leaves the window open for another try.
+    void fehlschlagBleibtOffen()
+    {
+        SkriptDialoge dialoge;
+        frmSEPA fenster;
+        fenster.setzen({1, false, QStringLiteral("2030"), QStringLiteral("1"), QStringLiteral("Gewerkschaft"),
+                        QStringLiteral("Gewerkschaft Nordhessen"), QStringLiteral("DE64520503531000484531"),
+                        QStringLiteral("HELADEF1KAS"), QStringLiteral("DE98ZZZ09999999999"), 2,
+                        QStringLiteral("Kasseler Sparkasse"), 0},
+                       Faellige);
+        Bedienung s(&fenster);
+        s.setzen(QStringLiteral("txtLW"), ziel(QStringLiteral("fehlschlag")) + QStringLiteral("/gibt-es-nicht"));
+        s.klick(QStringLiteral("cmdCreateDTA"));
+        QVERIFY(!fenster.erfolgreich());
+        QCOMPARE(texte(dialoge), QStringList{QStringLiteral("Datei konnte nicht erstellt werden!")});
+        QCOMPARE(dbZahl(QStringLiteral("SELECT COUNT(*) AS n FROM tblDaten")), 0);
+    }
+
     // An archived run's document written again: its payments in their order,
     // the database untouched. An unknown run leaves the window open silently.
     void erneutErstellen()
