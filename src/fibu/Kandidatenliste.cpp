@@ -52,6 +52,15 @@ QList<qint64> Kandidatenliste::markierteMitglieder() const
     return nummern;
 }
 
+QList<Kandidat> Kandidatenliste::markierteKandidaten() const
+{
+    QList<Kandidat> kandidaten;
+    for (const Zeile &z : m_zeilen)
+        if (z.markiert)
+            kandidaten.append(z.kandidat);
+    return kandidaten;
+}
+
 Betrag Kandidatenliste::gesamtsumme() const
 {
     Betrag summe;

@@ -33,6 +33,8 @@ public:
     void markieren(int zeile, bool markiert);
     // The member numbers of every ticked line, in the list's order.
     QList<qint64> markierteMitglieder() const;
+    // The candidates of every ticked line, in the list's order.
+    QList<Kandidat> markierteKandidaten() const;
 
     // The count and sum the window shows for the marks (see the rule).
     int markierteAnzahl() const { return m_anzahl; }

@@ -8,6 +8,7 @@
 #include "frmDTAErstellung.h"
 #include "frmProgress.h"
 #include "frmSEPA.h"
+#include "frmVorpruefung.h"
 #include "Funktionsliste.h"
 #include "Glaeubigerkonten.h"
 #include "Kandidatenliste.h"
@@ -305,6 +306,10 @@ void frmMitgliederFibu::dtausUebergabe()
         Hinweis(QStringLiteral("Zuwenige Datensätze zur Übergabe markiert..."));
         return;
     }
+    // Members the bank would refuse are listed first; the marks stay, so
+    // the user can correct or unmark them.
+    if (!VorpruefungBestanden(m_liste->markierteKandidaten(), Einzugsart::dtaus(), this))
+        return;
     if (!uebergabeBestaetigt())
         return;
     m_lvTable->setCurrentIndex(m_liste->index(0, 0));
@@ -355,6 +360,8 @@ void frmMitgliederFibu::sepaUebergabe()
         return;
     }
     if (m_liste->markierteAnzahl() == 0)
+        return;
+    if (!VorpruefungBestanden(m_liste->markierteKandidaten(), Einzugsart::sepa(), this))
         return;
     if (uebergabeBestaetigt() && kontoVollstaendig())
         frmSEPA::Aufruf(m_cmbFirma->wert().toInt(), m_chkAbbuchungJN->isChecked(), m_cmbJahr->currentText(),

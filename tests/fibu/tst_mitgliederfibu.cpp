@@ -10,6 +10,7 @@
 #include "TestUmgebung.h"
 #include "frmDTAErstellung.h"
 #include "frmMitgliederFibu.h"
+#include "frmVorpruefung.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -107,6 +108,29 @@ private slots:
         funktion(QStringLiteral("An Fibu übergeben (DTAUS)..."));
         ausfuehren();
         QCOMPARE(m_dialoge->letzterText(), QStringLiteral("Zuwenige Datensätze zur Übergabe markiert..."));
+    }
+
+    // A marked member the bank would refuse (IBAN with wrong check digits)
+    // is listed before anything is asked or written; the marks stay.
+    void vorpruefung()
+    {
+        aendern(QStringLiteral("UPDATE Mitgliederstamm SET IBAN = 'DE00520503534692535322' WHERE MitgliederID = 1002"));
+        oeffnen();
+        ankreuzen(2, true);
+        int zeilen = -1;
+        QTimer::singleShot(0, this, [&zeilen] {
+            auto *liste = qobject_cast<frmVorpruefung *>(QApplication::activeModalWidget());
+            QVERIFY(liste);
+            zeilen = liste->liste()->rowCount();
+            QCOMPARE(liste->liste()->fehler(0).mitgliederId, 1002);
+            liste->findChild<QPushButton *>(QStringLiteral("cmdSchliessen"))->click();
+        });
+        funktion(QStringLiteral("An Fibu übergeben (SEPA)..."));
+        ausfuehren();
+        QCOMPARE(zeilen, 1);
+        QVERIFY(m_dialoge->meldungen.isEmpty());   // no question: nothing started
+        QVERIFY(m_fenster->liste()->markiert(2));
+        QCOMPARE(dbZahl(QStringLiteral("SELECT COUNT(*) FROM tblDaten WHERE MitgliederID IN (1001, 1002, 1003)")), 0);
     }
 
     // A DTAUS run from the window: the question, the creditor account, the
