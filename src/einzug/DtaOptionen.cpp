@@ -66,13 +66,9 @@ QString DtausDatei(const QString &ziel)
 
 bool ZielFreimachen(const QString &ziel)
 {
-    const QString datei = DtausDatei(ziel);
-    while (QFile::exists(datei)) {
-        if (!JaNeinFrage(DateiErsetzen))
-            return false;
-        QFile::remove(datei);
-    }
-    return true;
+    // The old file stays until the run's new file replaces it in one step:
+    // a run that fails leaves the previous file as it was.
+    return !QFile::exists(DtausDatei(ziel)) || JaNeinFrage(DateiErsetzen);
 }
 
 tswDTAOpt Optionen(const QDate &dateidatum, const QDate &auftragsdatum, const QString &verarbeitungsart,

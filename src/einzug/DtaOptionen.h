@@ -34,10 +34,11 @@ QStringList Zielordner();
 // The file the writer makes in the target folder: <ziel>/DTAUS0.
 QString DtausDatei(const QString &ziel);
 
-// Makes room for a new DTAUS0 in the target folder: while one is there, asks
-// whether to replace it (question "Die DTAUS-Datei ist im ausgewählten
-// Verzeichnis schon vorhanden!" / "Datei ersetzen?"); Yes deletes it and
-// looks again, No answers false. True when the folder holds no DTAUS0.
+// Whether a new DTAUS0 may go into the target folder: when one is there,
+// asks whether to replace it (question "Die DTAUS-Datei ist im ausgewählten
+// Verzeichnis schon vorhanden!" / "Datei ersetzen?"). The old file is not
+// touched here: a successful run replaces it in one step, a failed run
+// leaves it. True when the folder holds no DTAUS0 or the user said Yes.
 bool ZielFreimachen(const QString &ziel);
 
 // The sender's account as the caller hands it over.

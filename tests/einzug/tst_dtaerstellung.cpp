@@ -217,8 +217,9 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return element<QLineEdit>(QStringLiteral("txtErstellung"))->hasFocus(); }));
     }
 
-    // A DTAUS0 already in the target: Yes replaces it (the file is deleted
-    // and the dialog confirms), No keeps file and dialog.
+    // A DTAUS0 already in the target: Yes confirms the dialog (the run will
+    // replace the file once its new one is complete), No keeps the dialog
+    // open; the old file stays either way.
     void vorhandeneDatei_data()
     {
         QTest::addColumn<bool>("ersetzen");
@@ -247,7 +248,7 @@ private slots:
         QVERIFY(dialoge.meldungen.first().istFrage);
         QCOMPARE(dialoge.meldungen.first().text, QStringLiteral("Die DTAUS-Datei ist im ausgewählten Verzeichnis "
                                                                 "schon vorhanden!\nDatei ersetzen?"));
-        QCOMPARE(QFile::exists(datei), !ersetzen);
+        QVERIFY(QFile::exists(datei));
         QCOMPARE(offenGeblieben, !ersetzen);
         QCOMPARE(e.bestaetigt, ersetzen);
     }
