@@ -271,6 +271,20 @@ private slots:
                 SepaSchemaPruefen(xml, SepaArt::Lastschrift, SEPAFormatEinstellung());
                 QCOMPARE(xml.count("<EndToEndId>"), 3);
                 QVERIFY(xml.contains("<CtrlSum>95.00</CtrlSum>"));
+                // Line by line the run's own document, but for the message's
+                // time stamp, the collection date (a re-creation collects on
+                // the day it is made) and the purpose of members without one,
+                // which a re-creation gives as "SEPAVerwendung".
+                const QList<QByteArray> original = lesen(QDir(a.ordner).filePath(QStringLiteral("SEPA-LST.XML"))).split('\n');
+                const QList<QByteArray> neu = xml.split('\n');
+                QCOMPARE(neu.size(), original.size());
+                for (int i = 0; i < neu.size(); ++i) {
+                    if (neu[i] == original[i] || original[i].contains("<MsgId>") || original[i].contains("<CreDtTm>")
+                        || original[i].contains("<ReqdColltnDt>"))
+                        continue;
+                    QVERIFY2(original[i].contains("<Ustrd>Mitglieder-Nr: ") && neu[i].contains("<Ustrd>SEPAVerwendung<"),
+                             original[i] + " / " + neu[i]);
+                }
             }
         }
         QCOMPARE(stand(), vorher);
