@@ -216,6 +216,12 @@ void frmMitgliederFibu::firmaGewaehlt()
     FindeFirmenstammBLZundKonto(Glaeubigerkonten::FirmenstammExtern, m_cmbFirma->wert().toInt(), m_cmbKonten);
     for (QLineEdit *box : {m_txtBLZ, m_txtBIC, m_txtKonto, m_txtInhaber, m_txtIBAN, m_txtSEPAID})
         box->clear();
+    // The organisation's standard account comes first: most runs collect
+    // into it, so it is chosen until the user picks another.
+    if (m_cmbKonten->count() > 0) {
+        m_cmbKonten->setCurrentIndex(0);
+        kontoGewaehlt();
+    }
 }
 
 void frmMitgliederFibu::kontoGewaehlt()

@@ -86,6 +86,8 @@ private slots:
     void listeUndMarkierung()
     {
         oeffnen();
+        // The standard account is chosen from the start.
+        QCOMPARE(element<QLineEdit>(QStringLiteral("txtKonto"))->text(), QStringLiteral("1000484531"));
         QCOMPARE(m_fenster->liste()->rowCount(), 3);
         QCOMPARE(element<QLineEdit>(QStringLiteral("txtGesamt(0)"))->text(), QStringLiteral("3"));
         QCOMPARE(zelle(0, Kandidatenliste::Auftragsnummer), QStringLiteral("1001"));
