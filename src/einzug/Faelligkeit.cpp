@@ -33,32 +33,6 @@ struct Mitglied
     QString sepaType;
 };
 
-// The member with its open collection row of the run, when there is one.
-std::optional<Mitglied> offenerEinzug(Datenbank &db, qint32 lauf, qint32 mitglied, const QString &art)
-{
-    Abfrage a(db, QStringLiteral(
-        "SELECT e.Intervall, m.NaechsteFaelligkeit, m.Austrittsdatum, m.Verarbeitungsstatus, m.SepaType "
-        "FROM tblDaten AS t "
-        "JOIN Mitgliederstamm AS m ON m.MitgliederID = t.MitgliederID "
-        "LEFT JOIN Einzugsermaechtigung AS e ON e.EinzugsID = m.EinzugsID "
-        "WHERE t.DTAIndex = :prmDTAIndex AND t.MitgliederID = :prmMitgliederID AND t.Art = :prmArt "
-        "AND t.Aktiv = 1 AND m.Verarbeitungsstatus BETWEEN :prmStatusVon AND :prmStatusBis"));
-    a.binde(QStringLiteral("prmDTAIndex"), lauf)
-        .binde(QStringLiteral("prmMitgliederID"), mitglied)
-        .binde(QStringLiteral("prmArt"), art)
-        .binde(QStringLiteral("prmStatusVon"), StatusVon)
-        .binde(QStringLiteral("prmStatusBis"), StatusBis);
-    if (!a.naechste())
-        return std::nullopt;
-    Mitglied m;
-    m.intervall = a.istNull(QStringLiteral("Intervall")) ? QVariant() : QVariant(a.zahl(QStringLiteral("Intervall")));
-    m.faelligkeit = a.datum(QStringLiteral("NaechsteFaelligkeit"));
-    m.austrittsdatum = a.datum(QStringLiteral("Austrittsdatum"));
-    m.status = int(a.zahl(QStringLiteral("Verarbeitungsstatus")));
-    m.sepaType = a.text(QStringLiteral("SepaType"));
-    return m;
-}
-
 QString folgeSequenz(const QString &sepaType)
 {
     const QString t = sepaType.trimmed();
@@ -67,52 +41,106 @@ QString folgeSequenz(const QString &sepaType)
     return sepaType;
 }
 
-void fortschreiben(Datenbank &db, qint32 lauf, qint32 mitgliederId, const QString &art, const QString &ausfuehrung,
-                   const QDate &heute)
+// The statements of the advance, prepared once and run member after member.
+class Fortschreibung
 {
-    Transaktion t(db);
-    const std::optional<Mitglied> m = offenerEinzug(db, lauf, mitgliederId, art);
-    if (!m)
-        return;
-    if (!m->faelligkeit.isValid() || !m->intervall.isValid())
-        throw DbFehler(NullVerwendet, QStringLiteral("Unzulässige Verwendung von Null: Mitglied %1 hat kein "
-                                                     "Fälligkeitsdatum oder keinen Einzugsintervall.")
-                                          .arg(mitgliederId));
+public:
+    explicit Fortschreibung(Datenbank &db)
+        : m_db(db),
+          m_offen(db, QStringLiteral(
+              "SELECT e.Intervall, m.NaechsteFaelligkeit, m.Austrittsdatum, m.Verarbeitungsstatus, m.SepaType "
+              "FROM tblDaten AS t "
+              "JOIN Mitgliederstamm AS m ON m.MitgliederID = t.MitgliederID "
+              "LEFT JOIN Einzugsermaechtigung AS e ON e.EinzugsID = m.EinzugsID "
+              "WHERE t.DTAIndex = :prmDTAIndex AND t.MitgliederID = :prmMitgliederID AND t.Art = :prmArt "
+              "AND t.Aktiv = 1 AND m.Verarbeitungsstatus BETWEEN :prmStatusVon AND :prmStatusBis")),
+          m_einzug(db, QStringLiteral(
+              "UPDATE tblDaten SET erledigt = 1, ADatum = :prmADatum, EDatum = :prmEDatum, Aktiv = 0, "
+              "Anwender = :prmAnwender "
+              "WHERE DTAIndex = :prmDTAIndex AND MitgliederID = :prmMitgliederID AND Art = :prmArt AND Aktiv = 1"))
+    {
+    }
 
-    const QDate neu = NaechsteFaelligkeitBerechnen(m->faelligkeit, m->intervall.toInt());
-    const MitgliederDaten::Statuswechsel austritt =
-        MitgliederDaten::AustrittDurchFaelligkeit(m->status, neu, m->austrittsdatum);
+    void mitglied(qint32 lauf, qint32 mitgliederId, const QString &art, const QString &ausfuehrung,
+                  const QDate &heute)
+    {
+        const std::optional<Mitglied> m = offenerEinzug(lauf, mitgliederId, art);
+        if (!m)
+            return;
+        if (!m->faelligkeit.isValid() || !m->intervall.isValid())
+            throw DbFehler(NullVerwendet, QStringLiteral("Unzulässige Verwendung von Null: Mitglied %1 hat kein "
+                                                         "Fälligkeitsdatum oder keinen Einzugsintervall.")
+                                              .arg(mitgliederId));
 
-    QString sql = QStringLiteral("UPDATE Mitgliederstamm SET NaechsteFaelligkeit = :prmFaelligkeit, "
-                                 "Einzugsdatum = :prmEinzugsdatum, ErstAbbuchungJN = 1, Verw2 = :prmVerw2, "
-                                 "SepaType = :prmSepaType");
-    if (austritt.erfolgt)
-        sql += QStringLiteral(", Verarbeitungsstatus = :prmStatus, Bemerkungen = :prmBemerkungen");
-    sql += QStringLiteral(" WHERE MitgliederID = :prmMitgliederID");
-    Abfrage mitglied(db, sql);
-    mitglied.binde(QStringLiteral("prmFaelligkeit"), neu)
-        .binde(QStringLiteral("prmEinzugsdatum"), neu)
-        .binde(QStringLiteral("prmVerw2"), BeitragBis(neu))
-        .binde(QStringLiteral("prmSepaType"), folgeSequenz(m->sepaType))
-        .binde(QStringLiteral("prmMitgliederID"), mitgliederId);
-    if (austritt.erfolgt)
-        mitglied.binde(QStringLiteral("prmStatus"), austritt.status)
-            .binde(QStringLiteral("prmBemerkungen"), austritt.bemerkungen);
-    mitglied.ausfuehren();
+        const QDate neu = NaechsteFaelligkeitBerechnen(m->faelligkeit, m->intervall.toInt());
+        const MitgliederDaten::Statuswechsel austritt =
+            MitgliederDaten::AustrittDurchFaelligkeit(m->status, neu, m->austrittsdatum);
 
-    Abfrage einzug(db, QStringLiteral(
-        "UPDATE tblDaten SET erledigt = 1, ADatum = :prmADatum, EDatum = :prmEDatum, Aktiv = 0, "
-        "Anwender = :prmAnwender "
-        "WHERE DTAIndex = :prmDTAIndex AND MitgliederID = :prmMitgliederID AND Art = :prmArt AND Aktiv = 1"));
-    einzug.binde(QStringLiteral("prmADatum"), ausfuehrung.isNull() ? QStringLiteral("") : ausfuehrung)
-        .binde(QStringLiteral("prmEDatum"), heute)
-        .binde(QStringLiteral("prmAnwender"), ModStart::AktuellerAnwender)
-        .binde(QStringLiteral("prmDTAIndex"), lauf)
-        .binde(QStringLiteral("prmMitgliederID"), mitgliederId)
-        .binde(QStringLiteral("prmArt"), art);
-    einzug.ausfuehren();
-    t.commit();
-}
+        std::optional<Abfrage> &gespeichert = austritt.erfolgt ? m_mitgliedAustritt : m_mitglied;
+        if (!gespeichert) {
+            QString sql = QStringLiteral("UPDATE Mitgliederstamm SET NaechsteFaelligkeit = :prmFaelligkeit, "
+                                         "Einzugsdatum = :prmEinzugsdatum, ErstAbbuchungJN = 1, Verw2 = :prmVerw2, "
+                                         "SepaType = :prmSepaType");
+            if (austritt.erfolgt)
+                sql += QStringLiteral(", Verarbeitungsstatus = :prmStatus, Bemerkungen = :prmBemerkungen");
+            sql += QStringLiteral(" WHERE MitgliederID = :prmMitgliederID");
+            gespeichert.emplace(m_db, sql);
+        }
+        Abfrage &mitglied = *gespeichert;
+        mitglied.binde(QStringLiteral("prmFaelligkeit"), neu)
+            .binde(QStringLiteral("prmEinzugsdatum"), neu)
+            .binde(QStringLiteral("prmVerw2"), BeitragBis(neu))
+            .binde(QStringLiteral("prmSepaType"), folgeSequenz(m->sepaType))
+            .binde(QStringLiteral("prmMitgliederID"), mitgliederId);
+        if (austritt.erfolgt)
+            mitglied.binde(QStringLiteral("prmStatus"), austritt.status)
+                .binde(QStringLiteral("prmBemerkungen"), austritt.bemerkungen);
+        mitglied.ausfuehren();
+
+        m_einzug.binde(QStringLiteral("prmADatum"), ausfuehrung.isNull() ? QStringLiteral("") : ausfuehrung)
+            .binde(QStringLiteral("prmEDatum"), heute)
+            .binde(QStringLiteral("prmAnwender"), ModStart::AktuellerAnwender)
+            .binde(QStringLiteral("prmDTAIndex"), lauf)
+            .binde(QStringLiteral("prmMitgliederID"), mitgliederId)
+            .binde(QStringLiteral("prmArt"), art);
+        m_einzug.ausfuehren();
+    }
+
+private:
+    // The member with its open collection row of the run, when there is one.
+    std::optional<Mitglied> offenerEinzug(qint32 lauf, qint32 mitglied, const QString &art)
+    {
+        Abfrage &a = m_offen;
+        a.zuruecksetzen();
+        a.binde(QStringLiteral("prmDTAIndex"), lauf)
+            .binde(QStringLiteral("prmMitgliederID"), mitglied)
+            .binde(QStringLiteral("prmArt"), art)
+            .binde(QStringLiteral("prmStatusVon"), StatusVon)
+            .binde(QStringLiteral("prmStatusBis"), StatusBis);
+        // Reset however it ends, so no read stays open when the member's
+        // savepoint is rolled back.
+        struct Zuruecksetzen
+        {
+            Abfrage &a;
+            ~Zuruecksetzen() { a.zuruecksetzen(); }
+        } zuruecksetzen{a};
+        if (!a.naechste())
+            return std::nullopt;
+        Mitglied m;
+        m.intervall =
+            a.istNull(QStringLiteral("Intervall")) ? QVariant() : QVariant(a.zahl(QStringLiteral("Intervall")));
+        m.faelligkeit = a.datum(QStringLiteral("NaechsteFaelligkeit"));
+        m.austrittsdatum = a.datum(QStringLiteral("Austrittsdatum"));
+        m.status = int(a.zahl(QStringLiteral("Verarbeitungsstatus")));
+        m.sepaType = a.text(QStringLiteral("SepaType"));
+        return m;
+    }
+
+    Datenbank &m_db;
+    Abfrage m_offen;
+    Abfrage m_einzug;
+    std::optional<Abfrage> m_mitglied, m_mitgliedAustritt;   // without and with the exit
+};
 
 } // namespace
 
@@ -131,9 +159,20 @@ QString BeitragBis(const QDate &faelligkeit)
 bool NaechsteFaelligkeitSchreiben(Datenbank &db, qint32 DTAIndex, qint32 MitgliederID, const QString &Art,
                                   const QString &Ausfuehrungsdatum, const QDate &heute)
 {
+    return NaechsteFaelligkeitenSchreiben(db, DTAIndex, {MitgliederID}, Art, Ausfuehrungsdatum, heute);
+}
+
+bool NaechsteFaelligkeitenSchreiben(Datenbank &db, qint32 DTAIndex, const QList<qint64> &MitgliederIDs,
+                                    const QString &Art, const QString &Ausfuehrungsdatum, const QDate &heute)
+{
     return Protokolliert(false, QStringLiteral("Fehler bei Schreiben der nächten Fälligkeit"),
                          QStringLiteral("NaechsteFaelligkeitSchreiben"), [&] {
-                             fortschreiben(db, DTAIndex, MitgliederID, Art, Ausfuehrungsdatum, heute);
+                             Fortschreibung f(db);
+                             for (qint64 id : MitgliederIDs) {
+                                 Transaktion t(db);
+                                 f.mitglied(DTAIndex, qint32(id), Art, Ausfuehrungsdatum, heute);
+                                 t.commit();
+                             }
                              return true;
                          });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QList>
 #include <QString>
 
 class Datenbank;
@@ -45,5 +46,14 @@ QString BeitragBis(const QDate &faelligkeit);
 // "NaechsteFaelligkeitSchreiben") and answers no, so the run can roll back.
 bool NaechsteFaelligkeitSchreiben(Datenbank &db, qint32 DTAIndex, qint32 MitgliederID, const QString &Art,
                                   const QString &Ausfuehrungsdatum, const QDate &heute = QDate::currentDate());
+
+// The advance of every member a run collected, in the order given, with the
+// statements prepared once: each member as NaechsteFaelligkeitSchreiben
+// does it, its writes a savepoint of their own. The first failure ends it,
+// is written to the error log as above and answers no; the members before
+// it stay advanced, for the caller to keep or roll back.
+bool NaechsteFaelligkeitenSchreiben(Datenbank &db, qint32 DTAIndex, const QList<qint64> &MitgliederIDs,
+                                    const QString &Art, const QString &Ausfuehrungsdatum,
+                                    const QDate &heute = QDate::currentDate());
 
 } // namespace Faelligkeit

@@ -49,12 +49,16 @@ void melden(const Fortschritt &f, int schritt, const QString &text)
 // due as read. On the server the row stays locked until the run ends, so a
 // second run over the member waits and then finds it moved on; on the file
 // the run's write transaction already keeps every other writer out.
-bool beanspruchen(Datenbank &db, const Kandidat &k, const Einzugsauswahl &auswahl)
+Abfrage beanspruchung(Datenbank &db)
 {
-    Abfrage a(db, QStringLiteral(
+    return Abfrage(db, QStringLiteral(
         "UPDATE Mitgliederstamm SET NaechsteFaelligkeit = NaechsteFaelligkeit "
         "WHERE MitgliederID = :prmID AND NaechsteFaelligkeit = :prmFaellig AND EinzugsID = :prmEinzug "
         "AND Verarbeitungsstatus BETWEEN :prmVon AND :prmBis"));
+}
+
+bool beanspruchen(Abfrage &a, const Kandidat &k, const Einzugsauswahl &auswahl)
+{
     a.binde(QStringLiteral("prmID"), k.mitgliederId)
         .binde(QStringLiteral("prmFaellig"), k.naechsteFaelligkeit)
         .binde(QStringLiteral("prmEinzug"), auswahl.einzugsId)
@@ -72,16 +76,21 @@ struct Zahlungszeile
     QVariant adatum, anwender, transaktionsId;
 };
 
-void zahlungSchreiben(Datenbank &db, qint32 lauf, const QString &art, const Kandidat &k, const Zahlungszeile &z)
+// The statement of the payment rows, prepared once per run.
+Abfrage zahlungszeilen(Datenbank &db)
 {
-    const QDate neu = Faelligkeit::NaechsteFaelligkeitBerechnen(k.naechsteFaelligkeit, k.intervall);
-    Abfrage a(db, QStringLiteral(
+    return Abfrage(db, QStringLiteral(
         "INSERT INTO tblDaten (DTAIndex, Art, MitgliederID, Empfaenger, Konto, BLZ, Bank, IBAN, BIC, Betrag, "
         "Verw1, Verw2, Erw1, Erw2, Erw3, Erw4, Erw5, Erw6, SepaZweck, NaechsteFaelligkeit, ADatum, Anwender, "
         "TransaktionsID, Aktiv, erledigt) "
         "VALUES (:prmLauf, :prmArt, :prmID, :prmEmpfaenger, :prmKonto, :prmBLZ, :prmBank, :prmIBAN, :prmBIC, "
         ":prmBetrag, :prmVerw1, :prmVerw2, :prmErw1, :prmErw2, :prmErw3, :prmErw4, :prmErw5, :prmErw6, "
         ":prmSepaZweck, :prmFaellig, :prmADatum, :prmAnwender, :prmTransaktion, 1, 0)"));
+}
+
+void zahlungSchreiben(Abfrage &a, qint32 lauf, const QString &art, const Kandidat &k, const Zahlungszeile &z)
+{
+    const QDate neu = Faelligkeit::NaechsteFaelligkeitBerechnen(k.naechsteFaelligkeit, k.intervall);
     a.binde(QStringLiteral("prmLauf"), lauf)
         .binde(QStringLiteral("prmArt"), art)
         .binde(QStringLiteral("prmID"), k.mitgliederId)
@@ -117,11 +126,12 @@ void markierteBuchen(Datenbank &db, QList<Kandidat> kandidaten, const Einzugsaus
     QHash<qint64, Kandidat> faellig;
     for (Kandidat &k : kandidaten)
         faellig.insert(k.mitgliederId, std::move(k));
+    Abfrage anspruch = beanspruchung(db);
     int schritt = 0;
     for (qint64 id : markiert) {
         ++schritt;
         const auto k = faellig.constFind(id);
-        if (k == faellig.cend() || !beanspruchen(db, *k, auswahl)) {
+        if (k == faellig.cend() || !beanspruchen(anspruch, *k, auswahl)) {
             ergebnis.uebersprungen.append(id);
             continue;
         }
@@ -134,10 +144,7 @@ void markierteBuchen(Datenbank &db, QList<Kandidat> kandidaten, const Einzugsaus
 bool faelligkeitenWeiterschalten(Datenbank &db, const Ergebnis &ergebnis, const QString &art,
                                  const QString &ausfuehrung)
 {
-    for (qint64 id : ergebnis.gebucht)
-        if (!Faelligkeit::NaechsteFaelligkeitSchreiben(db, ergebnis.lauf, qint32(id), art, ausfuehrung))
-            return false;
-    return true;
+    return Faelligkeit::NaechsteFaelligkeitenSchreiben(db, ergebnis.lauf, ergebnis.gebucht, art, ausfuehrung);
 }
 
 // The end of a run whose work is done: a test run keeps its files and
@@ -218,6 +225,7 @@ Ergebnis DtausUebergabe(const Einzugsauswahl &auswahl, const QList<qint64> &mark
 
         if (fortschritt.beginnen)
             fortschritt.beginnen(int(markiert.size()));
+        Abfrage zeilen = zahlungszeilen(db);
         markierteBuchen(db, KandidatenLesen(db, auswahl), auswahl, markiert, ergebnis,
                         [&](const Kandidat &k, int schritt) {
             melden(fortschritt, schritt,
@@ -227,7 +235,7 @@ Ergebnis DtausUebergabe(const Einzugsauswahl &auswahl, const QList<qint64> &mark
             z.bank = k.bankname.left(50);
             z.sepaZweck = k.sepaZweck;
             z.erw = k.erw;
-            zahlungSchreiben(db, ergebnis.lauf, art, k, z);
+            zahlungSchreiben(zeilen, ergebnis.lauf, art, k, z);
         });
         const int schritt = int(markiert.size());
 
@@ -287,6 +295,7 @@ Ergebnis SepaUebergabe(const Einzugsauswahl &auswahl, const QList<qint64> &marki
         // references.
         QList<SepaZahlung> zahlungen;
         Betrag summe;
+        Abfrage zeilen = zahlungszeilen(db);
         markierteBuchen(db, std::move(kandidaten), auswahl, markiert, ergebnis, [&](const Kandidat &k, int) {
             const int n = int(zahlungen.size()) + 1;
             Zahlungszeile z;
@@ -296,7 +305,7 @@ Ergebnis SepaUebergabe(const Einzugsauswahl &auswahl, const QList<qint64> &marki
             z.adatum = auftrag.ausfuehrungText;
             z.anwender = ModStart::AktuellerAnwender;
             z.transaktionsId = QString::number(n).rightJustified(4, QLatin1Char('0'));
-            zahlungSchreiben(db, ergebnis.lauf, art, k, z);
+            zahlungSchreiben(zeilen, ergebnis.lauf, art, k, z);
             zahlungen << SepaZahlungAus(k, n);
             summe += k.betrag();
         });

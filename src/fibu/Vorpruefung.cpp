@@ -116,23 +116,42 @@ QDate NeueFaelligkeit(const Kandidat &k)
     return Faelligkeit::NaechsteFaelligkeitBerechnen(k.naechsteFaelligkeit, k.intervall);
 }
 
-bool BereitsEingezogen(Datenbank &db, const Kandidat &k)
+namespace {
+
+Abfrage eingezogenAbfrage(Datenbank &db)
+{
+    return Abfrage(db, QStringLiteral(
+        "SELECT COUNT(*) AS n FROM tblDaten "
+        "WHERE MitgliederID = :prmID AND erledigt = 1 AND NaechsteFaelligkeit = :prmFaellig"));
+}
+
+bool eingezogen(Abfrage &a, const Kandidat &k)
 {
     const QDate neu = NeueFaelligkeit(k);
     if (!neu.isValid())
         return false;
-    Abfrage a(db, QStringLiteral("SELECT COUNT(*) AS n FROM tblDaten "
-                                 "WHERE MitgliederID = :prmID AND erledigt = 1 AND NaechsteFaelligkeit = :prmFaellig"));
+    a.zuruecksetzen();
     a.binde(QStringLiteral("prmID"), k.mitgliederId).binde(QStringLiteral("prmFaellig"), neu);
-    return a.naechste() && a.zahl(QStringLiteral("n")) > 0;
+    const bool ja = a.naechste() && a.zahl(QStringLiteral("n")) > 0;
+    a.zuruecksetzen();
+    return ja;
+}
+
+} // namespace
+
+bool BereitsEingezogen(Datenbank &db, const Kandidat &k)
+{
+    Abfrage a = eingezogenAbfrage(db);
+    return eingezogen(a, k);
 }
 
 QList<Vorpruefungsfehler> Pruefen(Datenbank &db, const QList<Kandidat> &markiert, const Einzugsart &art)
 {
     QList<Vorpruefungsfehler> fehler;
+    Abfrage a = eingezogenAbfrage(db);
     for (const Kandidat &k : markiert) {
         fehler += KandidatPruefen(k, art);
-        if (BereitsEingezogen(db, k))
+        if (eingezogen(a, k))
             fehler.append({k.mitgliederId, anzeigename(k), FeldFaelligkeit,
                            QStringLiteral("Für die Fälligkeit %1 bereits eingezogen")
                                .arg(NeueFaelligkeit(k).toString(QStringLiteral("dd.MM.yyyy")))});

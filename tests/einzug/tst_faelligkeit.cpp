@@ -325,6 +325,39 @@ private slots:
         QCOMPARE(log.text(QStringLiteral("Beschreibung")), QStringLiteral("Fehler bei Schreiben der nächten Fälligkeit"));
         QVERIFY(!log.naechste());
     }
+
+    // A run's members advanced together: each as on its own, in the order
+    // given; the first member that cannot be advanced ends it, is logged and
+    // takes back only its own work, so those before it stay advanced and
+    // those after it are left as they were.
+    void mehrereImLauf()
+    {
+        mitgliedAnlegen(9011, {Monatlich, QDate(2027, 1, 31), {}, 10, QStringLiteral("FRST")});
+        mitgliedAnlegen(9012, {Monatlich, QVariant(), {}, 10, QStringLiteral("FRST")});
+        mitgliedAnlegen(9013, {Jaehrlich, QDate(2027, 1, 10), {}, 10, QStringLiteral("RCUR")});
+        mitgliedAnlegen(9014, {Jaehrlich, QDate(2027, 3, 15), {}, 20, QStringLiteral("RCUR")});
+        const QVariantMap vorher12 = mitglied(9012), vorher13 = mitglied(9013);
+        {
+            Datenbank db = DatenbankOeffnen();
+            Transaktion lauf(db);
+            QVERIFY(NaechsteFaelligkeitenSchreiben(db, Lauf, {9014, 9011}, QStringLiteral("L"), Ausfuehrung, Heute));
+            QVERIFY(!NaechsteFaelligkeitenSchreiben(db, Lauf, {9012, 9013}, QStringLiteral("L"), Ausfuehrung,
+                                                    Heute));
+            lauf.commit();
+        }
+        QCOMPARE(mitglied(9014).value(QStringLiteral("NaechsteFaelligkeit")).toString(), iso(QDate(2028, 3, 15)));
+        QCOMPARE(mitglied(9011).value(QStringLiteral("NaechsteFaelligkeit")).toString(), iso(QDate(2027, 2, 28)));
+        QCOMPARE(mitglied(9011).value(QStringLiteral("SepaType")).toString(), QStringLiteral("RCUR"));
+        QCOMPARE(einzug(9011).value(QStringLiteral("Aktiv")).toInt(), 0);
+        QCOMPARE(mitglied(9012), vorher12);
+        QCOMPARE(mitglied(9013), vorher13);
+        QCOMPARE(einzug(9013).value(QStringLiteral("Aktiv")).toInt(), 1);
+        Datenbank db = DatenbankOeffnen();
+        Abfrage log(db, QStringLiteral("SELECT COUNT(*) AS n FROM Logbuch "
+                                       "WHERE Funktionsname = 'NaechsteFaelligkeitSchreiben'"));
+        QVERIFY(log.naechste());
+        QCOMPARE(log.zahl(QStringLiteral("n")), qint64(1));
+    }
 };
 
 QTEST_GUILESS_MAIN(TstFaelligkeit)
