@@ -12,6 +12,7 @@ PAKETE=(
   qtkeychain-qt6-dev  # system keychain for a remembered log-in password
   libbenchmark-dev
   libxml2-dev  # tests check the SEPA documents against the banks' schemas
+  poppler-utils  # tests read the text of the PDF reports (pdftotext, pdftoppm)
   xvfb xauth x11-utils
   fonts-dejavu-core
   oxygen-icon-theme  # source of the ribbon button icons (scripts/ribbon-symbole.sh)

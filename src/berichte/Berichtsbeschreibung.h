@@ -1,0 +1,98 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The layout of one banded report, independent of any printer: which bands
+// it has, how high each is, which columns the detail band shows and how the
+// rows are grouped. Lengths are tenths of a millimetre on the page.
+//
+//   Berichtsbeschreibung b;
+//   b.titel = u"Mitgliederübersicht"_s;
+//   b.spalten = {{u"MitgliederID"_s, u"Mitglieds Nr.:"_s, 200, Format::Zahl}, …};
+//   Seitenplan plan(b, daten);   // pages and sums, see Seitenplan.h
+//
+// Bands in printing order: the report header (once, on page 1), the page
+// header (every page), per group level a header where its value changes,
+// the detail band (one row each), the group footers with the group's sums,
+// the report footer with the count and the sums of all rows (once, after
+// the last row) and the page footer ("Seite: n / m", every page, at the
+// bottom of the printable area).
+
+enum class Format {
+    Text,     // as stored
+    Zahl,     // whole number, "1.234"
+    Betrag,   // amount, two decimals with thousands dots: "1.234,50"
+    Datum,    // "dd.MM.yyyy"; empty when the value is no date
+};
+
+enum class Ausrichtung { Standard, Links, Rechts, Mitte };
+
+// One column of the detail band; its title stands in the page header.
+struct Spalte
+{
+    QString feld;              // field of the rows
+    QString titel;             // page-header label
+    int breite = 200;          // width, 0.1 mm
+    Format format = Format::Text;
+    Ausrichtung ausrichtung = Ausrichtung::Standard;   // Standard: numbers right, else left
+    bool summieren = false;    // group footers and report footer show its sum
+
+    // The alignment in effect: amounts and numbers right-aligned unless set.
+    Ausrichtung wirksam() const
+    {
+        if (ausrichtung != Ausrichtung::Standard)
+            return ausrichtung;
+        return format == Format::Betrag || format == Format::Zahl ? Ausrichtung::Rechts : Ausrichtung::Links;
+    }
+};
+
+// One group level: the rows, in the order given, are grouped by the values
+// of `felder`; a change of any of them closes this level and every inner one.
+struct Gruppe
+{
+    QStringList felder;
+    QString titel;             // header text before the values: "Provisionssatz: 5"
+    bool kopf = true;
+    bool fuss = true;
+};
+
+struct Bandhoehen
+{
+    int berichtskopf = 170;
+    int seitenkopf = 90;       // two lines of column labels
+    int gruppenkopf = 70;
+    int detail = 50;
+    int gruppenfuss = 70;
+    int berichtsfuss = 100;
+    int seitenfuss = 80;
+};
+
+// DIN A4 portrait with the margins of a business letter.
+struct Seitenmass
+{
+    int breite = 2100;
+    int hoehe = 2970;
+    int links = 250;
+    int rechts = 200;
+    int oben = 200;
+    int unten = 150;
+
+    int druckbreite() const { return breite - links - rechts; }
+    int druckhoehe() const { return hoehe - oben - unten; }
+};
+
+struct Berichtsbeschreibung
+{
+    QString name;              // "rptMitglieder"
+    QString titel;             // report header, twice: text and shadow
+    QStringList kopfzeilen;    // run-time labels under the title
+    bool druckdatum = true;    // "Druckdatum: dd.MM.yyyy" in the report header
+    QList<Spalte> spalten;
+    QList<Gruppe> gruppen;     // outermost first
+    QString anzahlText;        // report footer "Anzahl …: n"; empty: no count
+    QString summenText = QStringLiteral("Gesamtsumme:");   // before the sums of the report footer
+    Bandhoehen hoehen;
+    Seitenmass seite;
+};

@@ -1,0 +1,244 @@
+#include "Berichtsmaler.h"
+
+#include "Berichtsformat.h"
+
+#include <QLocale>
+#include <QPainter>
+
+namespace {
+
+// Gap between a column's text and the column's edge, 0.1 mm.
+constexpr double Abstand = 20;
+
+int flags(Ausrichtung a)
+{
+    switch (a) {
+    case Ausrichtung::Rechts:
+        return Qt::AlignRight | Qt::AlignVCenter;
+    case Ausrichtung::Mitte:
+        return Qt::AlignHCenter | Qt::AlignVCenter;
+    default:
+        return Qt::AlignLeft | Qt::AlignVCenter;
+    }
+}
+
+} // namespace
+
+Berichtsmaler::Schrift Berichtsmaler::schrift(double punkt, bool fett)
+{
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setStyleHint(QFont::SansSerif);
+    // Sizes in the painter's units (0.1 mm), one point = 0.3528 mm; no
+    // hinting, so that widths measured here are the widths on every device.
+    f.setPixelSize(qRound(punkt * 3.528));
+    f.setHintingPreference(QFont::PreferNoHinting);
+    f.setBold(fett);
+    // Any letter spacing turns ligatures off, so that "ff" and "fi" stay
+    // letters a reader can search for and copy out of a PDF.
+    f.setLetterSpacing(QFont::AbsoluteSpacing, 0.01);
+    return {f, QFontMetricsF(f)};
+}
+
+Berichtsmaler::Berichtsmaler(const Seitenplan &plan, QDate druckdatum)
+    : m_plan(plan), m_druckdatum(druckdatum), m_titel(schrift(16, true)), m_text(schrift(8.5, false)),
+      m_fett(schrift(8.5, true)), m_kopf(schrift(8, true)), m_klein(schrift(8, false))
+{
+    const Berichtsbeschreibung &b = plan.beschreibung();
+    double x = b.seite.links;
+    for (const Spalte &s : b.spalten) {
+        m_felder.append(plan.daten().spalte(s.feld));
+        m_spaltenX.append(x);
+        x += s.breite;
+    }
+    m_spaltenX.append(x);
+}
+
+void Berichtsmaler::einrichten(QPainter &p, const QRectF &blatt) const
+{
+    const Seitenmass &s = m_plan.beschreibung().seite;
+    p.translate(blatt.topLeft());
+    p.scale(blatt.width() / s.breite, blatt.height() / s.hoehe);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+}
+
+void Berichtsmaler::seiteMalen(QPainter &p, int nr) const
+{
+    const int oben = m_plan.beschreibung().seite.oben;
+    p.setPen(Qt::black);
+    for (const Bandstelle &b : m_plan.seite(nr)) {
+        const int y = oben + b.y;
+        switch (b.art) {
+        case Band::Berichtskopf:
+            berichtskopf(p, y);
+            break;
+        case Band::Seitenkopf:
+            seitenkopf(p, y);
+            break;
+        case Band::Gruppenkopf:
+            gruppenkopf(p, b);
+            break;
+        case Band::Detail:
+            detail(p, b);
+            break;
+        case Band::Gruppenfuss:
+            gruppenfuss(p, b);
+            break;
+        case Band::Berichtsfuss:
+            berichtsfuss(p, y);
+            break;
+        case Band::Seitenfuss:
+            seitenfuss(p, y, nr);
+            break;
+        }
+    }
+}
+
+void Berichtsmaler::zeile(QPainter &p, const Schrift &s, const QRectF &box, int ausrichtung, const QString &text) const
+{
+    if (text.isEmpty())
+        return;
+    p.setFont(s.font);
+    const QString t = s.masse.horizontalAdvance(text) <= box.width()
+                          ? text
+                          : s.masse.elidedText(text, Qt::ElideRight, box.width());
+    p.drawText(box, ausrichtung | Qt::TextSingleLine, t);
+}
+
+void Berichtsmaler::linie(QPainter &p, double x1, double x2, double y, double staerke) const
+{
+    p.save();
+    p.setPen(QPen(Qt::black, staerke));
+    p.drawLine(QPointF(x1, y), QPointF(x2, y));
+    p.restore();
+}
+
+void Berichtsmaler::berichtskopf(QPainter &p, int y) const
+{
+    const Berichtsbeschreibung &b = m_plan.beschreibung();
+    const double links = b.seite.links;
+    const double breite = b.seite.druckbreite();
+    const double titelHoehe = 80;
+    QRectF titel(links, y, breite, titelHoehe);
+    if (b.druckdatum) {
+        const QString datum = QStringLiteral("Druckdatum: ") + m_druckdatum.toString(QStringLiteral("dd.MM.yyyy"));
+        zeile(p, m_klein, QRectF(links, y, breite, 40), Qt::AlignRight | Qt::AlignTop, datum);
+        titel.setWidth(breite - m_klein.masse.horizontalAdvance(datum) - 50);
+    }
+    // The title twice, as shadow and as text.
+    p.setPen(QColor(0xc8, 0xc8, 0xc8));
+    zeile(p, m_titel, titel.translated(5, 5), Qt::AlignLeft | Qt::AlignVCenter, b.titel);
+    p.setPen(Qt::black);
+    zeile(p, m_titel, titel, Qt::AlignLeft | Qt::AlignVCenter, b.titel);
+    double zy = y + titelHoehe + 10;
+    for (const QString &k : b.kopfzeilen) {
+        zeile(p, m_text, QRectF(links, zy, breite, 45), Qt::AlignLeft | Qt::AlignVCenter, k);
+        zy += 45;
+    }
+}
+
+void Berichtsmaler::seitenkopf(QPainter &p, int y) const
+{
+    const Berichtsbeschreibung &b = m_plan.beschreibung();
+    const int h = b.hoehen.seitenkopf;
+    p.setFont(m_kopf.font);
+    for (int i = 0; i < b.spalten.size(); ++i) {
+        const Spalte &s = b.spalten.at(i);
+        const QRectF box(m_spaltenX.at(i) + Abstand / 2, y, s.breite - Abstand, h - 15);
+        const int a = (flags(s.wirksam()) & Qt::AlignHorizontal_Mask) | Qt::AlignBottom;
+        // A label too long for one line wraps; the band holds two lines.
+        const QRectF noetig = m_kopf.masse.boundingRect(box, a | Qt::TextWordWrap, s.titel);
+        if (noetig.width() <= box.width() + 0.5 && noetig.height() <= box.height() + 0.5)
+            p.drawText(box, a | Qt::TextWordWrap, s.titel);
+        else
+            zeile(p, m_kopf, box, a, s.titel);
+    }
+    linie(p, m_spaltenX.first(), m_spaltenX.last(), y + h - 8, 4);
+}
+
+void Berichtsmaler::detail(QPainter &p, const Bandstelle &band) const
+{
+    const Berichtsbeschreibung &b = m_plan.beschreibung();
+    const Berichtsdaten &d = m_plan.daten();
+    const int y = b.seite.oben + band.y;
+    for (int i = 0; i < b.spalten.size(); ++i) {
+        const Spalte &s = b.spalten.at(i);
+        const QString t = Berichtsformat::text(d.wert(band.zeile, m_felder.at(i)), s.format);
+        zeile(p, m_text, QRectF(m_spaltenX.at(i) + Abstand / 2, y, s.breite - Abstand, b.hoehen.detail), flags(s.wirksam()), t);
+    }
+}
+
+QString Berichtsmaler::gruppenwerte(int ebene, int zeile) const
+{
+    const Berichtsdaten &d = m_plan.daten();
+    QStringList werte;
+    for (const QString &f : m_plan.beschreibung().gruppen.at(ebene).felder)
+        werte.append(d.wert(zeile, d.spalte(f)).toString());
+    return werte.join(QStringLiteral(", "));
+}
+
+void Berichtsmaler::gruppenkopf(QPainter &p, const Bandstelle &band) const
+{
+    const Berichtsbeschreibung &b = m_plan.beschreibung();
+    const int y = b.seite.oben + band.y;
+    const Gruppe &g = b.gruppen.at(band.ebene);
+    const QString text = (g.titel.isEmpty() ? QString() : g.titel + QStringLiteral(": ")) + gruppenwerte(band.ebene, band.zeile);
+    zeile(p, m_fett, QRectF(m_spaltenX.first() + Abstand / 2, y, m_spaltenX.last() - m_spaltenX.first() - Abstand, b.hoehen.gruppenkopf),
+          Qt::AlignLeft | Qt::AlignVCenter, text);
+}
+
+void Berichtsmaler::summenzeile(QPainter &p, int y, int hoehe, const QString &text, const Summen &s) const
+{
+    const Berichtsbeschreibung &b = m_plan.beschreibung();
+    const QList<int> &spalten = m_plan.summenSpalten();
+    // The text takes the columns left of the first sum.
+    const double textEnde = spalten.isEmpty() ? m_spaltenX.last() : m_spaltenX.at(spalten.first());
+    zeile(p, m_fett, QRectF(m_spaltenX.first() + Abstand / 2, y, textEnde - m_spaltenX.first() - Abstand, hoehe),
+          Qt::AlignLeft | Qt::AlignVCenter, text);
+    for (int i = 0; i < spalten.size(); ++i) {
+        const Spalte &sp = b.spalten.at(spalten.at(i));
+        const double x = m_spaltenX.at(spalten.at(i));
+        linie(p, x + Abstand / 2, x + sp.breite - Abstand / 2, y + 4, 3);
+        zeile(p, m_fett, QRectF(x + Abstand / 2, y, sp.breite - Abstand, hoehe), flags(sp.wirksam()),
+              Berichtsformat::summe(s.werte.at(i), sp.format));
+    }
+}
+
+void Berichtsmaler::gruppenfuss(QPainter &p, const Bandstelle &band) const
+{
+    const Berichtsbeschreibung &b = m_plan.beschreibung();
+    const Gruppe &g = b.gruppen.at(band.ebene);
+    const QString text = QStringLiteral("Summe ") + (g.titel.isEmpty() ? QString() : g.titel + QLatin1Char(' '))
+                         + gruppenwerte(band.ebene, band.zeile) + QLatin1Char(':');
+    summenzeile(p, b.seite.oben + band.y, b.hoehen.gruppenfuss - 10, text, m_plan.summen(band.summen));
+}
+
+void Berichtsmaler::berichtsfuss(QPainter &p, int y) const
+{
+    const Berichtsbeschreibung &b = m_plan.beschreibung();
+    linie(p, m_spaltenX.first(), m_spaltenX.last(), y + 10, 6);
+    const int zeilenhoehe = 45;
+    int zy = y + 20;
+    if (!m_plan.summenSpalten().isEmpty()) {
+        summenzeile(p, zy, zeilenhoehe, b.summenText, m_plan.gesamt());
+        zy += zeilenhoehe;
+    }
+    if (!b.anzahlText.isEmpty())
+        zeile(p, m_fett, QRectF(m_spaltenX.first() + Abstand / 2, zy, b.seite.druckbreite(), zeilenhoehe),
+              Qt::AlignLeft | Qt::AlignVCenter,
+              b.anzahlText + QLatin1Char(' ') + QLocale(QLocale::German).toString(m_plan.gesamt().anzahl));
+}
+
+void Berichtsmaler::seitenfuss(QPainter &p, int y, int nr) const
+{
+    const Berichtsbeschreibung &b = m_plan.beschreibung();
+    const double links = b.seite.links;
+    const double breite = b.seite.druckbreite();
+    const int h = b.hoehen.seitenfuss;
+    linie(p, links, links + breite, y + 25, 3);
+    const QString seite = QStringLiteral("Seite: %1 / %2").arg(nr + 1).arg(m_plan.seitenzahl());
+    const QRectF box(links, y + 30, breite, h - 30);
+    zeile(p, m_klein, box, Qt::AlignRight | Qt::AlignVCenter, seite);
+    zeile(p, m_klein, QRectF(links, y + 30, breite - m_klein.masse.horizontalAdvance(seite) - 50, h - 30),
+          Qt::AlignLeft | Qt::AlignVCenter, b.titel);
+}
