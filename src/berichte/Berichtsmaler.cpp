@@ -36,7 +36,18 @@ Berichtsmaler::Schrift Berichtsmaler::schrift(double punkt, bool fett)
     // Any letter spacing turns ligatures off, so that "ff" and "fi" stay
     // letters a reader can search for and copy out of a PDF.
     f.setLetterSpacing(QFont::AbsoluteSpacing, 0.01);
-    return {f, QFontMetricsF(f)};
+    return {f, QFontMetricsF(f), {}};
+}
+
+qreal Berichtsmaler::Schrift::breite(const QString &text) const
+{
+    if (const auto it = breiten.constFind(text); it != breiten.constEnd())
+        return *it;
+    if (breiten.size() > 50000)
+        breiten.clear();
+    const qreal b = masse.horizontalAdvance(text);
+    breiten.insert(text, b);
+    return b;
 }
 
 Berichtsmaler::Berichtsmaler(const Seitenplan &plan, QDate druckdatum)
@@ -98,11 +109,26 @@ void Berichtsmaler::zeile(QPainter &p, const Schrift &s, const QRectF &box, int 
 {
     if (text.isEmpty())
         return;
+    QString t = text;
+    qreal breite = s.breite(t);
+    if (breite > box.width()) {
+        t = s.masse.elidedText(text, Qt::ElideRight, box.width());
+        breite = s.breite(t);
+    }
+    // Placed at its baseline by hand: drawing into a rectangle would lay the
+    // text out a second time, and a report paints hundreds of thousands.
+    qreal x = box.left();
+    if (ausrichtung & Qt::AlignRight)
+        x = box.right() - breite;
+    else if (ausrichtung & Qt::AlignHCenter)
+        x = box.left() + (box.width() - breite) / 2;
+    qreal y = box.top() + (box.height() - s.masse.height()) / 2 + s.masse.ascent();
+    if (ausrichtung & Qt::AlignTop)
+        y = box.top() + s.masse.ascent();
+    else if (ausrichtung & Qt::AlignBottom)
+        y = box.bottom() - s.masse.descent();
     p.setFont(s.font);
-    const QString t = s.masse.horizontalAdvance(text) <= box.width()
-                          ? text
-                          : s.masse.elidedText(text, Qt::ElideRight, box.width());
-    p.drawText(box, ausrichtung | Qt::TextSingleLine, t);
+    p.drawText(QPointF(x, y), t);
 }
 
 void Berichtsmaler::linie(QPainter &p, double x1, double x2, double y, double staerke) const

@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 
 class QPainter;
 class QPaintDevice;
@@ -32,6 +33,10 @@ private:
     {
         QFont font;
         QFontMetricsF masse;
+        // Widths of texts already measured: columns repeat their values
+        // (salutations, towns, dates), and measuring shapes the text.
+        mutable QHash<QString, qreal> breiten;
+        qreal breite(const QString &text) const;
     };
     static Schrift schrift(double punkt, bool fett);
 

@@ -103,6 +103,7 @@ frmBerichtVorschau::frmBerichtVorschau(std::shared_ptr<const Seitenplan> plan, Q
     m_flaeche->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_flaeche->setBackgroundRole(QPalette::Dark);
     m_flaeche->setWidget(m_blatt);
+    m_flaeche->viewport()->installEventFilter(this);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(leiste);
@@ -160,11 +161,11 @@ void frmBerichtVorschau::zoomAnwenden()
     m_blatt->update();
 }
 
-void frmBerichtVorschau::resizeEvent(QResizeEvent *e)
+bool frmBerichtVorschau::eventFilter(QObject *objekt, QEvent *e)
 {
-    QDialog::resizeEvent(e);
-    if (m_zoom < 0)
+    if (objekt == m_flaeche->viewport() && e->type() == QEvent::Resize && m_zoom < 0)
         zoomAnwenden();
+    return QDialog::eventFilter(objekt, e);
 }
 
 void frmBerichtVorschau::keyPressEvent(QKeyEvent *e)

@@ -41,7 +41,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
-    void resizeEvent(QResizeEvent *e) override;
+    // Page width and whole page follow the size of the visible area.
+    bool eventFilter(QObject *objekt, QEvent *e) override;
 
 private:
     class Blatt;

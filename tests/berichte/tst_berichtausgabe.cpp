@@ -242,7 +242,9 @@ private slots:
         QVERIFY(!vorschau.findChild<QToolButton *>(QStringLiteral("cmdNaechsteSeite"))->isEnabled());
         klick("cmdErsteSeite");
         QCOMPARE(vorschau.seite(), 0);
-        QVERIFY(!vorschau.grab().isNull());
+        const QPixmap bild = vorschau.grab();
+        QVERIFY(!bild.isNull());
+        QVERIFY(bild.save(ausgabeordner() + QStringLiteral("/Vorschau-Seite1.png")));
     }
 
     // A query without rows: no preview, no message.
