@@ -2,6 +2,7 @@
 
 #include "ACPRibbon.h"
 #include "Befehle.h"
+#include "Berichtsausgabe.h"
 #include "Desktopdienste.h"
 #include "Druckerwahl.h"
 #include "Einstellungen.h"
@@ -105,6 +106,8 @@ frmMDI::frmMDI(QWidget *parent)
 {
     aktuellesHauptfenster = this;
     setObjectName(QStringLiteral("frmMDI"));
+    // Reports print on the printer chosen in the printer set-up.
+    Berichtsausgabe::DruckereinrichtungSetzen(&Druckerwahl::Anwenden);
     setWindowTitle(ModStart::ProgrammtitelStandard.trimmed());
     // The program's windows and child windows carry the logo as their icon.
     if (QGuiApplication::windowIcon().isNull())

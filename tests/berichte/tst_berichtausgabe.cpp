@@ -304,18 +304,28 @@ private slots:
         QCOMPARE(dialoge.meldungen.first().symbol, Meldungen::Symbol::Fehler);
     }
 
-    // A name outside the catalogue does nothing at all.
+    // A name outside the catalogue does nothing at all: no window, no
+    // message, no entry in the error log.
     void unbekannterBericht()
     {
         TestUmgebung umgebung;
         QVERIFY(umgebung.gueltig());
         SkriptDialoge dialoge;
+        Datenbank db = DatenbankOeffnen();
+        auto eintraege = [&] {
+            Abfrage a(db, QStringLiteral("SELECT COUNT(*) AS n FROM Logbuch"));
+            return a.naechste() ? a.zahl(QStringLiteral("n")) : -1;
+        };
+        const qint64 vorher = eintraege();
         Berichtsargumente a = mitgliederArgumente(0, DemoFirma);
         a.bericht = QStringLiteral("rptGibtEsNicht");
 
         QVERIFY(!BerichtVorschauDrucken(a));
+
         QVERIFY(dialoge.meldungen.isEmpty());
         QCOMPARE(dialoge.sanduhrTiefe, 0);
+        QVERIFY(vorschauen().isEmpty());
+        QCOMPARE(eintraege(), vorher);
     }
 };
 
