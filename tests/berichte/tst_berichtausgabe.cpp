@@ -169,6 +169,46 @@ private slots:
         QVERIFY2(lang.contains(QStringLiteral("34117")), qPrintable(lang));
     }
 
+    // A list grouped by staff member with amounts: each group opens with
+    // its header and closes with its sum under the amount column, the
+    // report footer sums all rows.
+    void gruppenUndSummen()
+    {
+        Berichtsbeschreibung b;
+        b.name = QStringLiteral("rptBeitraege");
+        b.titel = QStringLiteral("Beiträge nach Mitarbeiter");
+        b.spalten = {{QStringLiteral("MitgliederID"), QStringLiteral("Mitglieds Nr.:"), 250, Format::Text, Ausrichtung::Rechts},
+                     {QStringLiteral("Name"), QStringLiteral("Name:"), 600},
+                     {QStringLiteral("Faellig"), QStringLiteral("Fällig am:"), 300, Format::Datum},
+                     {QStringLiteral("Betrag"), QStringLiteral("Betrag:"), 500, Format::Betrag, Ausrichtung::Standard, true}};
+        b.gruppen = {{{QStringLiteral("Mitarbeiter")}, QStringLiteral("Mitarbeiter")}};
+        b.anzahlText = QStringLiteral("Anzahl Beiträge:");
+        QList<QVariantMap> z;
+        const struct { const char *mitarbeiter; int nr; const char *name; qint64 cent; } zeilen[] = {
+            {"Becker", 1001, "Müller", 1000}, {"Becker", 1002, "Schmidt", 250}, {"Wolf", 1003, "Schneider", 123450}};
+        for (const auto &r : zeilen)
+            z.append({{QStringLiteral("Mitarbeiter"), QString::fromUtf8(r.mitarbeiter)}, {QStringLiteral("MitgliederID"), r.nr},
+                      {QStringLiteral("Name"), QString::fromUtf8(r.name)}, {QStringLiteral("Faellig"), QDate(2026, 1, 1)},
+                      {QStringLiteral("Betrag"), QVariant::fromValue(Betrag::ausCent(r.cent))}});
+        const Seitenplan plan(b, Berichtsdaten::ausListe(z));
+        const QString pdf = ausgabeordner() + QStringLiteral("/Gruppensummen.pdf");
+
+        QCOMPARE(Berichtsausgabe::pdfSchreiben(plan, pdf), 0);
+
+        const QString text = pdfText(pdf);
+        auto nach = [&](const QString &a, const QString &b) {
+            return text.indexOf(a) >= 0 && text.indexOf(a) < text.indexOf(b);
+        };
+        QVERIFY2(nach(QStringLiteral("Mitarbeiter: Becker"), QStringLiteral("Müller")), qPrintable(text));
+        QVERIFY2(zeileMit(text, QStringLiteral("Summe Mitarbeiter Becker:")).contains(QStringLiteral("12,50")), qPrintable(text));
+        QVERIFY(nach(QStringLiteral("Summe Mitarbeiter Becker:"), QStringLiteral("Mitarbeiter: Wolf")));
+        QVERIFY(zeileMit(text, QStringLiteral("Summe Mitarbeiter Wolf:")).contains(QStringLiteral("1.234,50")));
+        QVERIFY(zeileMit(text, QStringLiteral("1002")).contains(QStringLiteral("2,50")));
+        QVERIFY(zeileMit(text, QStringLiteral("1002")).contains(QStringLiteral("01.01.2026")));
+        QVERIFY(zeileMit(text, QStringLiteral("Gesamtsumme:")).contains(QStringLiteral("1.247,00")));
+        QVERIFY(text.contains(QStringLiteral("Anzahl Beiträge: 3")));
+    }
+
     // A PDF target that cannot be written: the message says why, and
     // nothing is left in the folder — neither the file nor a temporary one.
     void pdfZielNichtSchreibbar_data()
