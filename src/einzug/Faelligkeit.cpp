@@ -9,6 +9,8 @@
 #include "Transaktion.h"
 #include "Verarbeitungsstatus.h"
 
+#include <QMap>
+
 #include <optional>
 
 namespace Faelligkeit {
@@ -175,6 +177,96 @@ bool NaechsteFaelligkeitenSchreiben(Datenbank &db, qint32 DTAIndex, const QList<
                              }
                              return true;
                          });
+}
+
+bool LaufFortschreiben(Datenbank &db, qint32 DTAIndex, const QString &Art, const QString &Ausfuehrungsdatum,
+                       const QDate &heute)
+{
+    return Protokolliert(false, QStringLiteral("Fehler bei Schreiben der nächten Fälligkeit"),
+                         QStringLiteral("NaechsteFaelligkeitSchreiben"), [&] {
+        Transaktion t(db);
+        // The members to advance, grouped by due date and interval: their new
+        // due date is the same within a group.
+        QMap<std::pair<QDate, int>, int> gruppen;
+        {
+            Abfrage a(db, QStringLiteral(
+                "SELECT e.Intervall, m.NaechsteFaelligkeit, m.MitgliederID "
+                "FROM tblDaten AS t "
+                "JOIN Mitgliederstamm AS m ON m.MitgliederID = t.MitgliederID "
+                "LEFT JOIN Einzugsermaechtigung AS e ON e.EinzugsID = m.EinzugsID "
+                "WHERE t.DTAIndex = :prmDTAIndex AND t.Art = :prmArt AND t.Aktiv = 1 "
+                "AND m.Verarbeitungsstatus BETWEEN :prmStatusVon AND :prmStatusBis"));
+            a.binde(QStringLiteral("prmDTAIndex"), DTAIndex)
+                .binde(QStringLiteral("prmArt"), Art)
+                .binde(QStringLiteral("prmStatusVon"), StatusVon)
+                .binde(QStringLiteral("prmStatusBis"), StatusBis);
+            while (a.naechste()) {
+                const QDate faellig = a.datum(QStringLiteral("NaechsteFaelligkeit"));
+                if (!faellig.isValid() || a.istNull(QStringLiteral("Intervall")))
+                    throw DbFehler(NullVerwendet,
+                                   QStringLiteral("Unzulässige Verwendung von Null: Mitglied %1 hat kein "
+                                                  "Fälligkeitsdatum oder keinen Einzugsintervall.")
+                                       .arg(a.zahl(QStringLiteral("MitgliederID"))));
+                ++gruppen[{faellig, int(a.zahl(QStringLiteral("Intervall")))}];
+            }
+        }
+
+        // The run's rows first, while the members still show the states the
+        // rows were written under.
+        Abfrage zeilen(db, QStringLiteral(
+            "UPDATE tblDaten SET erledigt = 1, ADatum = :prmADatum, EDatum = :prmEDatum, Aktiv = 0, "
+            "Anwender = :prmAnwender "
+            "WHERE DTAIndex = :prmDTAIndex AND Art = :prmArt AND Aktiv = 1 AND MitgliederID IN "
+            "(SELECT m.MitgliederID FROM Mitgliederstamm AS m "
+            "WHERE m.Verarbeitungsstatus BETWEEN :prmStatusVon AND :prmStatusBis)"));
+        zeilen.binde(QStringLiteral("prmADatum"), Ausfuehrungsdatum.isNull() ? QStringLiteral("") : Ausfuehrungsdatum)
+            .binde(QStringLiteral("prmEDatum"), heute)
+            .binde(QStringLiteral("prmAnwender"), ModStart::AktuellerAnwender)
+            .binde(QStringLiteral("prmDTAIndex"), DTAIndex)
+            .binde(QStringLiteral("prmArt"), Art)
+            .binde(QStringLiteral("prmStatusVon"), StatusVon)
+            .binde(QStringLiteral("prmStatusBis"), StatusBis);
+        zeilen.ausfuehren();
+
+        // Then the members, one statement per due date and interval. The exit
+        // rule and the sequence type are the same as for a single member
+        // (AustrittDurchFaelligkeit, folgeSequenz), written as conditions.
+        Abfrage mitglieder(db, QStringLiteral(
+            "UPDATE Mitgliederstamm SET NaechsteFaelligkeit = :prmNeu, Einzugsdatum = :prmNeu, ErstAbbuchungJN = 1, "
+            "Verw2 = :prmVerw2, "
+            "SepaType = CASE WHEN SepaType IS NULL OR TRIM(SepaType) = '' OR UPPER(TRIM(SepaType)) = 'FRST' "
+            "THEN 'RCUR' ELSE SepaType END, "
+            "Verarbeitungsstatus = CASE WHEN Austrittsdatum IS NOT NULL AND Austrittsdatum <= :prmNeu "
+            "THEN :prmAustrittStatus ELSE Verarbeitungsstatus END, "
+            "Bemerkungen = CASE WHEN Austrittsdatum IS NOT NULL AND Austrittsdatum <= :prmNeu "
+            "THEN :prmBemerkung ELSE Bemerkungen END "
+            "WHERE NaechsteFaelligkeit = :prmAlt "
+            "AND Verarbeitungsstatus BETWEEN :prmStatusVon AND :prmStatusBis "
+            "AND EinzugsID IN (SELECT e.EinzugsID FROM Einzugsermaechtigung AS e WHERE e.Intervall = :prmIntervall) "
+            "AND MitgliederID IN (SELECT t.MitgliederID FROM tblDaten AS t "
+            "WHERE t.DTAIndex = :prmDTAIndex AND t.Art = :prmArt)"));
+        for (auto g = gruppen.cbegin(); g != gruppen.cend(); ++g) {
+            const QDate neu = NaechsteFaelligkeitBerechnen(g.key().first, g.key().second);
+            mitglieder.binde(QStringLiteral("prmNeu"), neu)
+                .binde(QStringLiteral("prmVerw2"), BeitragBis(neu))
+                .binde(QStringLiteral("prmAustrittStatus"), Verarbeitungsstatus::KuendigungVorhanden)
+                .binde(QStringLiteral("prmBemerkung"), MitgliederDaten::AustrittBemerkung)
+                .binde(QStringLiteral("prmAlt"), g.key().first)
+                .binde(QStringLiteral("prmStatusVon"), StatusVon)
+                .binde(QStringLiteral("prmStatusBis"), StatusBis)
+                .binde(QStringLiteral("prmIntervall"), g.key().second)
+                .binde(QStringLiteral("prmDTAIndex"), DTAIndex)
+                .binde(QStringLiteral("prmArt"), Art);
+            if (mitglieder.ausfuehren() != g.value())
+                throw DbFehler(Fehlernummer::AllgemeinerFehler,
+                               QStringLiteral("Die Fälligkeit von %1 Mitgliedern fällig am %2 konnte nicht "
+                                              "fortgeschrieben werden.")
+                                   .arg(g.value())
+                                   .arg(g.key().first.toString(QStringLiteral("dd.MM.yyyy"))));
+        }
+        t.commit();
+        return true;
+    });
 }
 
 } // namespace Faelligkeit

@@ -56,4 +56,17 @@ bool NaechsteFaelligkeitenSchreiben(Datenbank &db, qint32 DTAIndex, const QList<
                                     const QString &Art, const QString &Ausfuehrungsdatum,
                                     const QDate &heute = QDate::currentDate());
 
+// The advance of a whole run: every member with an open collection row of
+// kind `Art` in run `DTAIndex` whose state lies between 10 and 150 is
+// advanced as NaechsteFaelligkeitSchreiben advances one member, and the
+// run's rows of those members are closed. Works by set, not member by
+// member: one read, one update of the run's rows, and one update of the
+// members per due date and interval among them, so a run over many
+// members costs a few statements. Inside the caller's transaction; on a
+// failure (a member without due date or interval, a database error) the
+// error is logged as above, nothing of the advance stays and the answer is
+// no.
+bool LaufFortschreiben(Datenbank &db, qint32 DTAIndex, const QString &Art, const QString &Ausfuehrungsdatum,
+                       const QDate &heute = QDate::currentDate());
+
 } // namespace Faelligkeit

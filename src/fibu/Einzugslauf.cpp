@@ -144,7 +144,7 @@ void markierteBuchen(Datenbank &db, QList<Kandidat> kandidaten, const Einzugsaus
 bool faelligkeitenWeiterschalten(Datenbank &db, const Ergebnis &ergebnis, const QString &art,
                                  const QString &ausfuehrung)
 {
-    return Faelligkeit::NaechsteFaelligkeitenSchreiben(db, ergebnis.lauf, ergebnis.gebucht, art, ausfuehrung);
+    return Faelligkeit::LaufFortschreiben(db, ergebnis.lauf, art, ausfuehrung);
 }
 
 // The end of a run whose work is done: a test run keeps its files and
