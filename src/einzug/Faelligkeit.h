@@ -30,7 +30,7 @@ QString BeitragBis(const QDate &faelligkeit);
 //    ErstAbbuchungJN yes, Verw2 "Beitrag bis: <new due date>", SepaType
 //    "RCUR" when it was empty or "FRST"; when the new due date is on or
 //    after the exit date, Verarbeitungsstatus 200 and Bemerkungen the
-//    system's remark (MitgliederDaten::AustrittDurchFaelligkeit).
+//    system's remark (MitgliederDaten::AustrittBemerkung).
 //  - tblDaten: the run's open rows of that member and kind get erledigt
 //    yes, ADatum = `Ausfuehrungsdatum` (as given), EDatum = `heute`,
 //    Aktiv no and Anwender the logged-in user.
@@ -47,11 +47,11 @@ QString BeitragBis(const QDate &faelligkeit);
 bool NaechsteFaelligkeitSchreiben(Datenbank &db, qint32 DTAIndex, qint32 MitgliederID, const QString &Art,
                                   const QString &Ausfuehrungsdatum, const QDate &heute = QDate::currentDate());
 
-// The advance of every member a run collected, in the order given, with the
-// statements prepared once: each member as NaechsteFaelligkeitSchreiben
-// does it, its writes a savepoint of their own. The first failure ends it,
-// is written to the error log as above and answers no; the members before
-// it stay advanced, for the caller to keep or roll back.
+// The advance of the members given, one after another, each as
+// NaechsteFaelligkeitSchreiben does it, its writes a savepoint of their own.
+// The first failure ends it, is written to the error log as above and
+// answers no; the members before it stay advanced, for the caller to keep
+// or roll back.
 bool NaechsteFaelligkeitenSchreiben(Datenbank &db, qint32 DTAIndex, const QList<qint64> &MitgliederIDs,
                                     const QString &Art, const QString &Ausfuehrungsdatum,
                                     const QDate &heute = QDate::currentDate());
