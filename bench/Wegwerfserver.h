@@ -3,7 +3,9 @@
 // A throwaway local PostgreSQL server of a benchmark (scripts/pg-server.sh
 // under the build folder), stopped at the end, also when a step fails or the
 // run is interrupted. The target defines RB_SKRIPT_ORDNER.
+#include "Einstellungen.h"
 #include "PgVerbindung.h"
+#include "ServerBau.h"
 #include "Serverdaten.h"
 #include "Verknuepfung.h"
 
@@ -84,6 +86,26 @@ public:
         if (!f.open(QIODevice::ReadOnly))
             throw std::runtime_error("Der Server hat keinen Verbindungstext hinterlassen: " + aus.toStdString());
         return Serverdaten::ausText(QString::fromUtf8(f.readAll()).trimmed());
+    }
+
+    // Starts the server, builds the program's data set on it (the demo data
+    // of the builder) and links the program folder's database file `datei`
+    // to it, as a workstation is linked. Answers the connection text.
+    Serverdaten datenbestandVerknuepfen(const QString &datei)
+    {
+        const Serverdaten basis = starten();
+        Verknuepfung::KennwortquelleSetzen([kennwort = basis.kennwort](const Serverdaten &) { return kennwort; });
+        ServerBauAuftrag bau;
+        bau.verbindung = basis.alsText() + QStringLiteral(" password=") + basis.kennwort;
+        bau.datei.sqlOrdner = QStringLiteral(RB_SQL_ORDNER);
+        bau.datei.datenOrdner = QStringLiteral(RB_DATEN_ORDNER);
+        bau.datei.datenbankKennwort = Einstellungen::DatenbankKennwort();
+        bau.datei.adminKennwort = QStringLiteral("bench");
+        if (const QString fehler = ServerBauen(bau); !fehler.isEmpty())
+            throw std::runtime_error(fehler.toStdString());
+        PgVerbindungenSchliessen();
+        Verknuepfung::Speichern(datei, basis);
+        return basis;
     }
 
     void stoppen()

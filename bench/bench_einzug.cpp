@@ -21,15 +21,12 @@
 #include "Datenbank.h"
 #include "DbFehler.h"
 #include "Demodatenbank.h"
-#include "Einstellungen.h"
 #include "Einzugskandidaten.h"
 #include "Einzugslauf.h"
 #include "Iban.h"
 #include "Kandidatenliste.h"
 #include "Meldungen.h"
 #include "Messung.h"
-#include "PgVerbindung.h"
-#include "ServerBau.h"
 #include "Transaktion.h"
 #include "Verknuepfung.h"
 #include "Vorpruefung.h"
@@ -471,18 +468,7 @@ int main(int argc, char **argv)
             return 0;
 
         std::fprintf(stderr, "Server wird gestartet und der Datenbestand aufgebaut …\n");
-        const Serverdaten basis = server.starten();
-        Verknuepfung::KennwortquelleSetzen([kennwort = basis.kennwort](const Serverdaten &) { return kennwort; });
-        ServerBauAuftrag bau;
-        bau.verbindung = basis.alsText() + QStringLiteral(" password=") + basis.kennwort;
-        bau.datei.sqlOrdner = QStringLiteral(RB_SQL_ORDNER);
-        bau.datei.datenOrdner = QStringLiteral(RB_DATEN_ORDNER);
-        bau.datei.datenbankKennwort = Einstellungen::DatenbankKennwort();
-        bau.datei.adminKennwort = QStringLiteral("bench");
-        if (const QString fehler = ServerBauen(bau); !fehler.isEmpty())
-            throw std::runtime_error(fehler.toStdString());
-        PgVerbindungenSchliessen();
-        Verknuepfung::Speichern(datei, basis);
+        server.datenbestandVerknuepfen(datei);
 
         std::fprintf(stderr, "Server: %d Mitglieder anlegen …\n", Mitglieder);
         std::fprintf(stderr, "  %.0f ms\n", Messung::millisekunden(mitgliederAnlegen));

@@ -14,13 +14,10 @@
 #include "Abfrage.h"
 #include "Datenbank.h"
 #include "Demodatenbank.h"
-#include "Einstellungen.h"
 #include "Listenansicht.h"
 #include "Messung.h"
 #include "MitgliederDaten.h"
 #include "Mitgliedersuche.h"
-#include "PgVerbindung.h"
-#include "ServerBau.h"
 #include "Suchliste.h"
 #include "Transaktion.h"
 #include "Verknuepfung.h"
@@ -255,18 +252,7 @@ int main(int argc, char **argv)
         ausgeben("", messen(runden));
 
         std::fprintf(stderr, "Server wird gestartet und der Datenbestand aufgebaut …\n");
-        const Serverdaten basis = server.starten();
-        Verknuepfung::KennwortquelleSetzen([kennwort = basis.kennwort](const Serverdaten &) { return kennwort; });
-        ServerBauAuftrag bau;
-        bau.verbindung = basis.alsText() + QStringLiteral(" password=") + basis.kennwort;
-        bau.datei.sqlOrdner = QStringLiteral(RB_SQL_ORDNER);
-        bau.datei.datenOrdner = QStringLiteral(RB_DATEN_ORDNER);
-        bau.datei.datenbankKennwort = Einstellungen::DatenbankKennwort();
-        bau.datei.adminKennwort = QStringLiteral("bench");
-        if (const QString fehler = ServerBauen(bau); !fehler.isEmpty())
-            throw std::runtime_error(fehler.toStdString());
-        PgVerbindungenSchliessen();
-        Verknuepfung::Speichern(datei, basis);
+        server.datenbestandVerknuepfen(datei);
 
         std::fprintf(stderr, "Server: %d Mitglieder anlegen …\n", Mitglieder);
         std::fprintf(stderr, "  %.0f ms\n", Messung::millisekunden(mitgliederAnlegen));
