@@ -1,7 +1,5 @@
 #include "Formular.h"
 
-#include <QLabel>
-
 #include "Meldungen.h"
 
 #include <QAbstractButton>
@@ -12,12 +10,14 @@
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QHelpEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabWidget>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolTip>
@@ -202,6 +202,15 @@ QLabel *Beschriftung(const QString &text, QWidget *feld, QWidget *eltern)
     lbl->setBuddy(feld);
     lbl->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return lbl;
+}
+
+void SteuerelementZeigen(QWidget *steuerelement)
+{
+    for (QWidget *w = steuerelement; w && !w->isWindow(); w = w->parentWidget()) {
+        auto *strip = qobject_cast<QTabWidget *>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr);
+        if (strip && strip->indexOf(w) >= 0)
+            strip->setCurrentWidget(w);
+    }
 }
 
 void FormularEinrichten(QWidget *fenster, QWidget *hauptbereich)

@@ -21,6 +21,10 @@ QString Steuerelementname(const QString &name, int index);
 // name, whose mnemonic moves the focus to the box.
 QLabel *Beschriftung(const QString &text, QWidget *feld, QWidget *eltern);
 
+// Brings the control into view: every tab strip it lies in shows the page
+// that holds it (an inner strip as well as the outer one).
+void SteuerelementZeigen(QWidget *steuerelement);
+
 // The control of the window with that object name, or nullptr.
 template <typename T = QWidget>
 T *Steuerelement(const QWidget *fenster, const QString &name)

@@ -1,5 +1,6 @@
 #include "Pflichtfelder.h"
 
+#include "Formular.h"
 #include "Meldungen.h"
 
 #include <QAbstractSpinBox>
@@ -119,6 +120,7 @@ bool PflichtfelderPruefen(const QList<QWidget *> &steuerelemente)
                                          "fortgeführt werden kann.")}));
 
     if (erstesLeeres) {
+        SteuerelementZeigen(erstesLeeres);
         erstesLeeres->setFocus(Qt::OtherFocusReason);
         if (auto *cmb = qobject_cast<QComboBox *>(erstesLeeres); cmb && cmb->isVisible() && cmb->count() > 0)
             cmb->showPopup();

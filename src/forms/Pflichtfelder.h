@@ -30,8 +30,9 @@ QString SteuerelementText(const QWidget *steuerelement, bool *hatText = nullptr)
 // pale yellow, the others get their normal background; labels the same by
 // their caption. When any is empty: the error box "Sie haben <n> Feld(er)
 // nicht mit Daten gefüllt." / "Bitte tragen Sie dort Wert(e) ein, damit die
-// Verarbeitung fortgeführt werden kann.", then the focus goes to the first
-// empty input control (a drop-down list opens its list). Yes means at least
+// Verarbeitung fortgeführt werden kann.", then the first empty input control
+// is brought into view (the tab pages it lies on are shown) and gets the
+// focus (a drop-down list opens its list). Yes means at least
 // one was empty and the caller must stop. The yellow stays until the next
 // check of the same controls.
 bool PflichtfelderPruefen(const QList<QWidget *> &steuerelemente);

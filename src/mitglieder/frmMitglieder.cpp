@@ -90,15 +90,6 @@ QString BeitragText(const std::optional<Betrag> &betrag)
 
 QString DatumText(const QDate &datum) { return datum.isValid() ? datum.toString(DatumFormat) : QString(); }
 
-// The tab of `strip` that holds `feld`, or -1.
-int RegisterVon(const QTabWidget *strip, const QWidget *feld)
-{
-    for (int i = 0; i < strip->count(); ++i)
-        if (strip->widget(i)->isAncestorOf(feld))
-            return i;
-    return -1;
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -977,8 +968,7 @@ void frmMitglieder::betragVerlassen(QLineEdit *box)
     m_pruefungLaeuft = true;
     Hinweis(QStringLiteral("Nur numerische Werte zugelassen!"));
     box->clear();
-    m_SSTab->setCurrentIndex(RegisterVon(m_SSTab, box));
-    m_SSTab1->setCurrentIndex(RegisterVon(m_SSTab1, box));
+    SteuerelementZeigen(box);
     box->setFocus(Qt::OtherFocusReason);
     m_pruefungLaeuft = false;
 }
@@ -1127,25 +1117,6 @@ QList<QWidget *> frmMitglieder::pflichtfelder(const QString &funktion) const
     return felder;
 }
 
-bool frmMitglieder::pflichtfelderFehlen(const QList<QWidget *> &felder)
-{
-    if (!PflichtfelderPruefen(felder))
-        return false;
-    // The first empty field is on a page the user may not be looking at.
-    for (QWidget *feld : felder) {
-        bool hatText = false;
-        if (SteuerelementText(feld, &hatText).isEmpty() && hatText) {
-            if (const int seite = RegisterVon(m_SSTab, feld); seite >= 0)
-                m_SSTab->setCurrentIndex(seite);
-            if (const int seite = RegisterVon(m_SSTab1, feld); seite >= 0)
-                m_SSTab1->setCurrentIndex(seite);
-            feld->setFocus(Qt::OtherFocusReason);
-            break;
-        }
-    }
-    return true;
-}
-
 void frmMitglieder::ausfuehren()
 {
     const Sanduhr sanduhr;
@@ -1159,20 +1130,20 @@ void frmMitglieder::ausfuehren()
         }
         if (funktion == Bearbeiten && !AngezeigterDatensatz(m_mitglieder))
             return;
-        if (pflichtfelderFehlen(pflichtfelder(funktion)))
+        if (PflichtfelderPruefen(pflichtfelder(funktion)))
             return;
         speichern(funktion == Erstellen ? Speichermodus::Erstellen : Speichermodus::Bearbeiten);
     } else if (funktion == ZeigePflichtfelder) {
         PflichtfelderZeigen(pflichtfelder(funktion));
     } else if (funktion == Kuendigung) {
-        if (pflichtfelderFehlen({m_txt[18], m_txtBemerkung}))
+        if (PflichtfelderPruefen({m_txt[18], m_txtBemerkung}))
             return;
         if (!JaNeinFrage(QStringLiteral("Das Mitglied hat die Teilnahme gekündigt?")))
             return;
         if (lebenszyklus(Speichermodus::Kuendigen))
             briefDrucken(QStringLiteral("Kündigung.doc"), {}, QStringLiteral("Fehler beim Drucken des Kündigungsschreiben"));
     } else if (funktion == Stornieren) {
-        if (pflichtfelderFehlen({m_txtBemerkung}))
+        if (PflichtfelderPruefen({m_txtBemerkung}))
             return;
         if (!JaNeinFrage(QStringLiteral("Das Mitglied wünscht einen Storno?")))
             return;

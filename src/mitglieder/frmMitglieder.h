@@ -106,7 +106,6 @@ private:
 
     void ausfuehren();
     QList<QWidget *> pflichtfelder(const QString &funktion) const;
-    bool pflichtfelderFehlen(const QList<QWidget *> &felder);
     void speichern(MitgliederDaten::Speichermodus modus);
     bool lebenszyklus(MitgliederDaten::Speichermodus modus);
     void nachSpeichern(MitgliederDaten::Speichermodus modus, qint64 nummer);
