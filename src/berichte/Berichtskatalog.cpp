@@ -1,4 +1,5 @@
 #include "Berichtskatalog.h"
+#include "Berichtslayouts.h"
 
 #include <QHash>
 
@@ -26,26 +27,6 @@ const QHash<QString, QString> &abfragen()
 }
 
 QVariant stern(bool alle, const QVariant &wert) { return alle ? QVariant(QStringLiteral("*")) : wert; }
-
-// The member list: all members of one organisation.
-Berichtsbeschreibung mitglieder()
-{
-    Berichtsbeschreibung b;
-    b.name = p("rptMitglieder");
-    b.titel = QStringLiteral("Mitgliederübersicht");
-    // 165 mm between the margins.
-    b.spalten = {
-        {p("MitgliederID"), QStringLiteral("Mitglieds Nr.:"), 200, Format::Text, Ausrichtung::Rechts},
-        {p("Anrede"), QStringLiteral("Anrede:"), 150},
-        {p("Name"), QStringLiteral("Name:"), 280},
-        {p("Strasse"), QStringLiteral("Strasse:"), 410},
-        {p("PLZ"), QStringLiteral("PLZ:"), 130},
-        {p("Ort"), QStringLiteral("Ort:"), 280},
-        {p("MitgliedSeit"), QStringLiteral("Mitglied seit:"), 200, Format::Datum, Ausrichtung::Rechts},
-    };
-    b.anzahlText = QStringLiteral("Anzahl Mitglieder:");
-    return b;
-}
 
 } // namespace
 
@@ -75,8 +56,10 @@ QVariantMap parameter(const Berichtsargumente &a)
 
 std::optional<Berichtsbeschreibung> beschreibung(const QString &bericht)
 {
-    if (bericht == p("rptMitglieder"))
-        return mitglieder();
+    for (auto layout : {Berichtslayouts::mitglieder, Berichtslayouts::provision, Berichtslayouts::archiv,
+                        Berichtslayouts::mahnung})
+        if (auto b = layout(bericht))
+            return b;
     return std::nullopt;
 }
 

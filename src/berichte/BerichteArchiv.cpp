@@ -1,0 +1,10 @@
+#include "Berichtslayouts.h"
+
+namespace Berichtslayouts {
+
+std::optional<Berichtsbeschreibung> archiv(const QString &)
+{
+    return std::nullopt;
+}
+
+} // namespace Berichtslayouts
