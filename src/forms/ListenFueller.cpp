@@ -128,6 +128,17 @@ void PersonalNamenAnzeigen(SchluesselListe *liste, int FirmenID)
                          QStringLiteral("modFunktion.PersonalNamenAnzeigen"));
 }
 
+void PersonalNamenFuerProvisionAnzeigen(SchluesselListe *liste, int FirmenID)
+{
+    vorbereiten(liste, {{QStringLiteral("ID"), 550}, {QStringLiteral("Name"), 1500}});
+    anfuegen(liste, {Listenquellen::AlleAnzeigen});
+    protokolliertFuellen(liste, Listenquellen::PersonalFuerProvision, {{QStringLiteral("prmFirmenID"), FirmenID}},
+                         QStringLiteral("Fehler beim anzeigen der PersonalID"),
+                         QStringLiteral("modFunktion.PersonalNamenAnzeigen"));
+    const QSignalBlocker stumm(liste);
+    liste->setCurrentIndex(0);
+}
+
 void TeilzeitAnzeigen(SchluesselListe *liste)
 {
     vorbereiten(liste, {{QStringLiteral("%"), 500}});

@@ -36,6 +36,10 @@ void ErloeskontenAnzeigen(SchluesselListe *liste);
 void FirmenAnzeigen(SchluesselListe *liste);
 // "Alle Anzeigen" (key "*"), then PersonalID, Name of the organisation's staff.
 void PersonalNamenAnzeigen(SchluesselListe *liste, int FirmenID);
+// "Alle Anzeigen" (key "*"), then the organisation's staff who earn
+// commission ("ID" 550, "Name" 1500: PersonalID, "Name Vorname"); the first
+// entry is chosen.
+void PersonalNamenFuerProvisionAnzeigen(SchluesselListe *liste, int FirmenID);
 // "%" 500: "0", "25", "50", "75", "100"; one column, shown and the value.
 void TeilzeitAnzeigen(SchluesselListe *liste);
 // "ID" 500, "key" 1200: the SEPA sequence types; the first is chosen.

@@ -42,6 +42,12 @@ inline const Listenquelle Firmen{QStringLiteral("SELECT FirmenID, Name FROM Firm
 inline const Listenquelle PersonalNamen{
     QStringLiteral("SELECT FirmenID, PersonalID, Name FROM PersonalstammExtern WHERE FirmenID = :prmFirmenID"),
     {QStringLiteral("PersonalID"), QStringLiteral("Name")}};
+// Staff who earn commission: not blocked and with a rate; the entry shows
+// "Name Vorname". Parameter prmFirmenID.
+inline const Listenquelle PersonalFuerProvision{
+    QStringLiteral("SELECT FirmenID, PersonalID, COALESCE(Name, '') || ' ' || COALESCE(Vorname, '') AS NameVorname "
+                   "FROM PersonalstammExtern WHERE FirmenID = :prmFirmenID AND SperreJN = 0 AND ProvSatz <> 0"),
+    {QStringLiteral("PersonalID"), QStringLiteral("NameVorname")}};
 inline const Listenquelle PLZ{QStringLiteral("SELECT PLZ FROM PLZ GROUP BY PLZ"), {QStringLiteral("plz")}};
 inline const Listenquelle PLZAlle{QStringLiteral("SELECT Plz FROM PLZ"), {QStringLiteral("plz")}};
 inline const Listenquelle Orte{QStringLiteral("SELECT Ort FROM PLZ GROUP BY Ort"), {QStringLiteral("Ort")}};

@@ -11,6 +11,7 @@
 #include "frmEinzugsermaechtigung.h"
 #include "frmFirmen.h"
 #include "frmMitglieder.h"
+#include "frmMitgliederAktiv.h"
 #include "frmMitgliederFibu.h"
 #include "frmMDI.h"
 #include "frmPLZ.h"
@@ -51,6 +52,7 @@ void FensterAnschliessen(frmMDI &haupt)
         frmMitglieder::Aufruf(QStringLiteral("Bearbeiten"), 0, 0, QString(), h.innenbereich());
     });
     Befehle::registrieren(QStringLiteral("DTA"), [](frmMDI &h) { frmMitgliederFibu::Aufruf(h.innenbereich()); });
+    Befehle::registrieren(QStringLiteral("Provision"), [](frmMDI &h) { frmMitgliederAktiv::Aufruf(h.innenbereich()); });
     Befehle::registrieren(QStringLiteral("Dienststellen"), [](frmMDI &h) { frmDienststellen::Aufruf(h.innenbereich()); });
     Befehle::registrieren(QStringLiteral("Banken"), [](frmMDI &h) { frmBLZ::Aufruf(h.innenbereich()); });
     Befehle::registrieren(QStringLiteral("Update BLZ"), [](frmMDI &h) { frmUpdate::Aufruf(h.innenbereich()); });

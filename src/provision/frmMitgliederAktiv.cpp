@@ -1,0 +1,279 @@
+#include "frmMitgliederAktiv.h"
+
+#include "AktiveMitglieder.h"
+#include "BerichtVorschauDrucken.h"
+#include "Datenbank.h"
+#include "DatumBox.h"
+#include "Fensteraufruf.h"
+#include "Formular.h"
+#include "Funktionsliste.h"
+#include "ListenFueller.h"
+#include "Listenansicht.h"
+#include "Logbuch.h"
+#include "Meldungen.h"
+#include "ModStart.h"
+#include "Pflichtfelder.h"
+#include "Provisionsliste.h"
+#include "SchluesselListe.h"
+#include "frmMitglieder.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+namespace {
+
+QPointer<frmMitgliederAktiv> g_fenster;
+
+const QString Mitglieder = QStringLiteral("Mitglieder ...");
+const QString Datumsformat = QStringLiteral("dd.MM.yyyy");
+
+QLineEdit *Anzeigefeld(const QString &name, QWidget *eltern)
+{
+    auto *box = new QLineEdit(eltern);
+    box->setObjectName(name);
+    box->setReadOnly(true);
+    box->setFocusPolicy(Qt::NoFocus);
+    box->setAlignment(Qt::AlignRight);
+    return box;
+}
+
+DatumBox *Datumsfeld(const QString &name, const QString &tooltip, QWidget *eltern)
+{
+    auto *box = new DatumBox(eltern);
+    box->setObjectName(name);
+    box->setMaxLength(10);
+    box->setToolTip(tooltip);
+    TextformatSetzen(box, Textformat::DatumKurz);
+    return box;
+}
+
+QString ProvisionsBeschriftung(const QString &satz)
+{
+    return QStringLiteral("Provision-Gesamt ( ") + satz + QStringLiteral("% ):");
+}
+
+} // namespace
+
+frmMitgliederAktiv *frmMitgliederAktiv::Aufruf(QMdiArea *hauptbereich)
+{
+    if (!g_fenster) {
+        g_fenster = new frmMitgliederAktiv;
+        g_fenster->m_hauptbereich = hauptbereich;
+        InHauptbereichEinfuegen(g_fenster, hauptbereich);
+        g_fenster->laden(hauptbereich);
+    }
+    FensterNachVorn(g_fenster, hauptbereich);
+    return g_fenster;
+}
+
+frmMitgliederAktiv *frmMitgliederAktiv::offenesFenster() { return g_fenster; }
+
+frmMitgliederAktiv::frmMitgliederAktiv(QWidget *eltern) : QWidget(eltern)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("frmMitgliederAktiv"));
+    setWindowTitle(QStringLiteral("Provisionsberechnung"));
+
+    auto *auswahlRahmen = new QGroupBox(QStringLiteral("Gewerkschaft-, und Personalauswahl ..."), this);
+    m_cmbFirma = new SchluesselListe(auswahlRahmen);
+    m_cmbFirma->setObjectName(QStringLiteral("cmbFirma"));
+    m_cmbFirma->setToolTip(QStringLiteral("Wählen Sie die Gewerkschaft aus"));
+    m_cmbPersonal = new SchluesselListe(auswahlRahmen);
+    m_cmbPersonal->setObjectName(QStringLiteral("cmbPersonal"));
+    m_cmbPersonal->setToolTip(QStringLiteral("Wählen Sie den Mitarbeiter aus"));
+    auto *a = new QGridLayout(auswahlRahmen);
+    a->addWidget(Beschriftung(QStringLiteral("&Gewerkschaft"), m_cmbFirma, auswahlRahmen), 0, 0);
+    a->addWidget(m_cmbFirma, 0, 1);
+    a->addWidget(Beschriftung(QStringLiteral("&Personal:"), m_cmbPersonal, auswahlRahmen), 1, 0);
+    a->addWidget(m_cmbPersonal, 1, 1);
+    a->setColumnStretch(1, 1);
+
+    auto *datumRahmen = new QGroupBox(QStringLiteral("Erfassungsdatum"), this);
+    m_txtDatumVon = Datumsfeld(QStringLiteral("txtDatumVon"), QStringLiteral("Erster Erfassungstag (TT.MM.JJJJ)"), datumRahmen);
+    m_txtDatumBis = Datumsfeld(QStringLiteral("txtDatumBis"), QStringLiteral("Letzter Erfassungstag (TT.MM.JJJJ)"), datumRahmen);
+    auto *cmdAktualisieren = new QPushButton(QStringLiteral("&Aktualisieren"), datumRahmen);
+    cmdAktualisieren->setObjectName(QStringLiteral("cmdAktualisieren"));
+    cmdAktualisieren->setToolTip(QStringLiteral("Listet die geworbenen Mitglieder der Auswahl"));
+    auto *d = new QGridLayout(datumRahmen);
+    d->addWidget(Beschriftung(QStringLiteral("Datum &von:"), m_txtDatumVon, datumRahmen), 0, 0);
+    d->addWidget(m_txtDatumVon, 0, 1);
+    d->addWidget(Beschriftung(QStringLiteral("Datum &bis: "), m_txtDatumBis, datumRahmen), 1, 0);
+    d->addWidget(m_txtDatumBis, 1, 1);
+    d->addWidget(cmdAktualisieren, 1, 2);
+
+    m_liste = new Provisionsliste(this);
+    m_lvTable = new QTreeView(this);
+    m_lvTable->setObjectName(QStringLiteral("lvTable"));
+    m_lvTable->setRootIsDecorated(false);
+    m_lvTable->setUniformRowHeights(true);
+    m_lvTable->setAlternatingRowColors(true);
+    m_lvTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_lvTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_lvTable->setModel(m_liste);
+    m_lvTable->header()->setSectionsClickable(true);
+    SortierenBeiKlick(m_lvTable);
+
+    m_txtGesamt = Anzeigefeld(QStringLiteral("txtGesamt"), this);
+    m_txtGesamt->setText(QStringLiteral("0"));
+    m_txtProv = Anzeigefeld(QStringLiteral("txtProv"), this);
+    m_lblGesamt[0] = new QLabel(QStringLiteral("Gesamtbeträge der Mitglieder:"), this);
+    m_lblGesamt[1] = new QLabel(QStringLiteral("Provision-Gesamt:"), this);
+    for (int i = 0; i < 2; ++i) {
+        m_lblGesamt[i]->setObjectName(Steuerelementname(QStringLiteral("lblGesamt"), i));
+        m_lblGesamt[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    m_lblGesamt[0]->setBuddy(m_txtGesamt);
+    m_lblGesamt[1]->setBuddy(m_txtProv);
+
+    m_cmbFunktion = new QComboBox(this);
+    m_cmbFunktion->setObjectName(QStringLiteral("cmbFunktion"));
+    m_cmbFunktion->setToolTip(QStringLiteral("Bitte wählen Sie eine Funktion aus"));
+    m_cmdAusfuehren = new QPushButton(QStringLiteral("&Ausführen"), this);
+    m_cmdAusfuehren->setObjectName(QStringLiteral("cmdAusfuehren"));
+    m_cmdAusfuehren->setEnabled(false);
+
+    auto *summen = new QGridLayout;
+    summen->addWidget(m_lblGesamt[0], 0, 0);
+    summen->addWidget(m_txtGesamt, 0, 1);
+    summen->addWidget(m_lblGesamt[1], 1, 0);
+    summen->addWidget(m_txtProv, 1, 1);
+    auto *unten = new QHBoxLayout;
+    unten->addLayout(summen);
+    unten->addStretch(1);
+    unten->addWidget(m_cmbFunktion);
+    unten->addWidget(m_cmdAusfuehren);
+
+    auto *oben = new QHBoxLayout;
+    oben->addWidget(auswahlRahmen, 2);
+    oben->addWidget(datumRahmen, 1);
+    auto *haupt = new QVBoxLayout(this);
+    haupt->addLayout(oben);
+    haupt->addWidget(m_lvTable, 1);
+    haupt->addLayout(unten);
+    setMinimumSize(TwipsZuPixel(11000), TwipsZuPixel(7000));
+
+    for (DatumBox *box : {m_txtDatumVon, m_txtDatumBis})
+        box->installEventFilter(this);
+
+    connect(m_cmbFirma, &QComboBox::activated, this, &frmMitgliederAktiv::firmaGewaehlt);
+    connect(cmdAktualisieren, &QPushButton::clicked, this, &frmMitgliederAktiv::DatenAnzeigen);
+    connect(m_cmbFunktion, &QComboBox::currentIndexChanged, this, &frmMitgliederAktiv::funktionGewaehlt);
+    connect(m_cmdAusfuehren, &QPushButton::clicked, this, &frmMitgliederAktiv::ausfuehren);
+    connect(m_lvTable, &QTreeView::doubleClicked, this, &frmMitgliederAktiv::mitgliedOeffnen);
+}
+
+void frmMitgliederAktiv::laden(QMdiArea *hauptbereich)
+{
+    const Sanduhr sanduhr;
+    m_cmbFirma->leeren();
+    FirmenAnzeigen(m_cmbFirma);
+    FunktionslisteFuellen(m_cmbFunktion, {BitteWaehlen, Mitglieder});
+    const auto [von, bis] = AktiveMitglieder::Vorgabezeitraum(QDate::currentDate());
+    m_txtDatumVon->setText(von.toString(Datumsformat));
+    m_txtDatumBis->setText(bis.toString(Datumsformat));
+    StatusTextSetzen(QStringLiteral("Aktive Mitgliederübersicht geladen..."));
+    FormularEinrichten(this, hauptbereich);
+}
+
+void frmMitgliederAktiv::closeEvent(QCloseEvent *ereignis)
+{
+    StatusTextSetzen(QStringLiteral(" "));
+    QWidget::closeEvent(ereignis);
+}
+
+bool frmMitgliederAktiv::eventFilter(QObject *objekt, QEvent *ereignis)
+{
+    // A period box is left only with a date in it, or empty.
+    if (ereignis->type() == QEvent::FocusOut) {
+        auto *box = qobject_cast<DatumBox *>(objekt);
+        if (box && !box->text().trimmed().isEmpty() && !DatumBox::istDatum(box->text().trimmed())) {
+            box->clear();
+            Fehlermeldung(QStringLiteral("Kein gültiges Datum eingegeben!"));
+            QTimer::singleShot(0, box, [box] { box->setFocus(); });
+        }
+    }
+    return QWidget::eventFilter(objekt, ereignis);
+}
+
+void frmMitgliederAktiv::firmaGewaehlt()
+{
+    PersonalNamenFuerProvisionAnzeigen(m_cmbPersonal, m_cmbFirma->wert().toInt());
+}
+
+void frmMitgliederAktiv::funktionGewaehlt()
+{
+    m_cmdAusfuehren->setEnabled(!GewaehlteFunktion(m_cmbFunktion).isEmpty());
+}
+
+void frmMitgliederAktiv::DatenAnzeigen()
+{
+    const Sanduhr sanduhr;
+    AktiveMitglieder::Auswahl auswahl;
+    auswahl.firmenId = m_cmbFirma->wert().toInt();
+    auswahl.personalId = m_cmbPersonal->currentIndex() < 0 ? QStringLiteral("*") : m_cmbPersonal->wert();
+    auswahl.datumVon = m_txtDatumVon->text();
+    auswahl.datumBis = m_txtDatumBis->text();
+    m_txtGesamt->setText(QStringLiteral("0"));
+    m_liste->setzen({});
+    const QList<AktiveMitglieder::Zeile> zeilen = Protokolliert(
+        QList<AktiveMitglieder::Zeile>(), QStringLiteral("Fehler beim Anzeigen der Statistik-Daten"),
+        QStringLiteral("DatenAnzeigen"), [&] {
+            Datenbank db = DatenbankOeffnen(true);
+            return AktiveMitglieder::lesen(db, auswahl);
+        });
+    m_liste->setzen(zeilen);
+    const AktiveMitglieder::Provision p = AktiveMitglieder::berechnen(zeilen);
+    m_txtGesamt->setText(p.summe.text(2, true) + QStringLiteral(" €"));
+    m_txtProv->setText(p.provision.text(2, true) + QStringLiteral(" €"));
+    m_lblGesamt[1]->setText(ProvisionsBeschriftung(AktiveMitglieder::SatzText(p.satz)));
+    for (int s : {int(Provisionsliste::MitgliedsNr), int(Provisionsliste::ErfasstAm), int(Provisionsliste::Name),
+                  int(Provisionsliste::JahresBetrag)})
+        m_lvTable->resizeColumnToContents(s);
+}
+
+void frmMitgliederAktiv::ausfuehren()
+{
+    if (GewaehlteFunktion(m_cmbFunktion) == Mitglieder)
+        mitgliederDrucken();
+}
+
+void frmMitgliederAktiv::mitgliederDrucken()
+{
+    if (PflichtfelderPruefen({m_cmbFirma, m_cmbPersonal, m_txtDatumVon, m_txtDatumBis}))
+        return;
+    if (m_cmbPersonal->wert() == QLatin1String("*")) {
+        Hinweis(QStringLiteral("Um die geworbenden Mitglieder eines Mitarbeiters zu Listen, müssen Sie den "
+                               "Mitarbeiter auswählen."));
+        return;
+    }
+    Berichtsargumente a;
+    a.bericht = QStringLiteral("rptMitgliederPersonalAktive");
+    a.drucken = 0;
+    a.kopien = 1;
+    a.anwender = ModStart::AktuellerAnwender;
+    a.firmenId = m_cmbFirma->wert().toLongLong();
+    a.personalId = m_cmbPersonal->wert().toLongLong();
+    a.datumVon = QDateTime(m_txtDatumVon->datum(), QTime());
+    a.datumBis = QDateTime(m_txtDatumBis->datum(), QTime());
+    BerichtVorschauDrucken(a);
+}
+
+void frmMitgliederAktiv::mitgliedOeffnen(const QModelIndex &index)
+{
+    if (!index.isValid())
+        return;
+    frmMitglieder::Aufruf(QStringLiteral("Anzeigen"), m_liste->zeile(index.row()).mitgliederId,
+                          m_cmbFirma->wert().toInt(), m_cmbPersonal->currentText(), m_hauptbereich);
+}
