@@ -35,6 +35,12 @@ void druckerEinrichten(QPrinter &drucker)
     drucker.setFullPage(true);
 }
 
+void druckerEinrichten(QPrinter &drucker, const Seitenplan &plan)
+{
+    druckerEinrichten(drucker);
+    drucker.setPageOrientation(plan.beschreibung().seite.quer() ? QPageLayout::Landscape : QPageLayout::Portrait);
+}
+
 int malen(QPagedPaintDevice &geraet, const Seitenplan &plan)
 {
     QPainter p;
@@ -73,7 +79,10 @@ int pdfSchreiben(const Seitenplan &plan, const QString &ziel)
             pdf.setCreator(QStringLiteral("Talvex Rollbook"));
             pdf.setTitle(plan.beschreibung().titel);
             pdf.setResolution(600);
-            pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+            pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
+                                          plan.beschreibung().seite.quer() ? QPageLayout::Landscape
+                                                                           : QPageLayout::Portrait,
+                                          QMarginsF()));
             fehler = malen(pdf, plan);
         }
         if (fehler != Druckfehler::Kein) {
@@ -93,7 +102,7 @@ int drucken(const Seitenplan &plan, int kopien)
     try {
         for (int k = 0; k < kopien; ++k) {
             QPrinter drucker(QPrinter::HighResolution);
-            druckerEinrichten(drucker);
+            druckerEinrichten(drucker, plan);
             // Without a printer Qt falls back to a PDF file, here without a name.
             const bool keiner = drucker.outputFormat() == QPrinter::NativeFormat ? drucker.printerName().isEmpty()
                                                                                  : drucker.outputFileName().isEmpty();

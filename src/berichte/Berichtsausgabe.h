@@ -38,5 +38,7 @@ using Druckereinrichtung = std::function<void(QPrinter &)>;
 void DruckereinrichtungSetzen(Druckereinrichtung einrichtung);
 // A printer set up for reports: the program's printer, A4, full page.
 void druckerEinrichten(QPrinter &drucker);
+// The same, turned to the report's page (portrait or landscape).
+void druckerEinrichten(QPrinter &drucker, const Seitenplan &plan);
 
 } // namespace Berichtsausgabe

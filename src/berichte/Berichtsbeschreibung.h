@@ -81,6 +81,16 @@ struct Seitenmass
 
     int druckbreite() const { return breite - links - rechts; }
     int druckhoehe() const { return hoehe - oben - unten; }
+
+    // DIN A4 landscape with the same margins, for lists too wide for portrait.
+    static Seitenmass querformat()
+    {
+        Seitenmass s;
+        s.breite = 2970;
+        s.hoehe = 2100;
+        return s;
+    }
+    bool quer() const { return breite > hoehe; }
 };
 
 struct Berichtsbeschreibung

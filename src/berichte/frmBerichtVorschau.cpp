@@ -209,7 +209,7 @@ void frmBerichtVorschau::alsPdfSpeichern()
 void frmBerichtVorschau::drucken()
 {
     QPrinter drucker(QPrinter::HighResolution);
-    Berichtsausgabe::druckerEinrichten(drucker);
+    Berichtsausgabe::druckerEinrichten(drucker, *m_plan);
     if (drucker.outputFormat() == QPrinter::NativeFormat && drucker.printerName().isEmpty()) {
         Druckfehler::zeigen(Druckfehler::KeinDrucker);
         return;
