@@ -40,11 +40,9 @@ QWidget *BerichtVorschauDrucken(const Berichtsargumente &a)
     std::shared_ptr<const Seitenplan> plan;
     try {
         Datenbank db = DatenbankOeffnen();
-        const Berichtsdaten daten = Berichtsdaten::gespeichert(db, Berichtskatalog::abfrage(a.bericht),
-                                                               Berichtskatalog::parameter(a));
-        if (daten.leer())
+        plan = Berichtskatalog::planen(db, a);
+        if (!plan)
             return nullptr;
-        plan = std::make_shared<const Seitenplan>(*beschreibung, daten);
     } catch (const DbFehler &e) {
         if (e.nummer() != SchonGeschlossen)
             FehlerProtokollieren(e, QStringLiteral("Fehler Bericht Drucken"),

@@ -1,8 +1,16 @@
 #pragma once
 
+#include "Betrag.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
+
+#include <functional>
+#include <optional>
+
+class Berichtsdaten;
 
 // The layout of one banded report, independent of any printer: which bands
 // it has, how high each is, which columns the detail band shows and how the
@@ -48,6 +56,25 @@ struct Spalte
     }
 };
 
+// One sum in a line of a group or report footer (Summenzeile).
+struct Summenfeld
+{
+    QString feld;              // the summed field of the rows
+    QString unter;             // field of the column the sum stands under; empty: `feld`
+    Format format = Format::Betrag;
+    std::optional<Betrag> wert;   // a value set at run time, shown instead of the sum
+    QString nachsatz;          // after the value: " €"
+};
+
+// A line of a group footer or of the report footer: a text at the left
+// and sums, each under its column. In the text "{Feld}" stands for the
+// group's value of that field ("Provisionssatz: {ProvSatz} %").
+struct Summenzeile
+{
+    QString text;
+    QList<Summenfeld> summen;
+};
+
 // One group level: the rows, in the order given, are grouped by the values
 // of `felder`; a change of any of them closes this level and every inner one.
 struct Gruppe
@@ -56,6 +83,9 @@ struct Gruppe
     QString titel;             // header text before the values: "Provisionssatz: 5"
     bool kopf = true;
     bool fuss = true;
+    QString kopfText;          // header text instead of titel and values; "{Feld}" as in Summenzeile
+    bool spaltentitel = false; // the header also shows the column titles under its text
+    QList<Summenzeile> fusszeilen;   // footer lines instead of "Summe <titel> <values>:" and the column sums
 };
 
 struct Bandhoehen
@@ -67,6 +97,8 @@ struct Bandhoehen
     int gruppenfuss = 70;
     int berichtsfuss = 100;
     int seitenfuss = 80;
+    int summenzeile = 45;      // each line of footer lines (Summenzeile)
+    int spaltentitel = 90;     // column titles under a group header's text
 };
 
 // DIN A4 portrait with the margins of a business letter.
@@ -105,4 +137,28 @@ struct Berichtsbeschreibung
     QString summenText = QStringLiteral("Gesamtsumme:");   // before the sums of the report footer
     Bandhoehen hoehen;
     Seitenmass seite;
+    QString untertitel;        // a second title line under the title
+    QList<Summenzeile> berichtsfusszeilen;   // report footer lines instead of summenText and the column sums
+    // Sets run-time texts and values from the report's parameters and rows
+    // before the pages are planned (labels such as "Zeitraum: …").
+    std::function<void(Berichtsbeschreibung &, const QVariantMap &parameter, const Berichtsdaten &)> beschriften;
+
+    // Band heights that follow the content: column titles in a group
+    // header, several footer lines. Without them the heights of `hoehen`.
+    int gruppenkopfHoehe(int ebene) const
+    {
+        return hoehen.gruppenkopf + (gruppen.at(ebene).spaltentitel ? hoehen.spaltentitel : 0);
+    }
+    int gruppenfussHoehe(int ebene) const
+    {
+        const qsizetype n = gruppen.at(ebene).fusszeilen.size();
+        return n > 1 ? hoehen.gruppenfuss + int(n - 1) * hoehen.summenzeile : hoehen.gruppenfuss;
+    }
+    int berichtsfussHoehe() const
+    {
+        if (berichtsfusszeilen.isEmpty())
+            return hoehen.berichtsfuss;
+        const qsizetype n = berichtsfusszeilen.size() + (anzahlText.isEmpty() ? 0 : 1);
+        return qMax(hoehen.berichtsfuss, 35 + int(n) * hoehen.summenzeile);
+    }
 };

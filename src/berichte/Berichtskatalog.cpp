@@ -1,5 +1,6 @@
 #include "Berichtskatalog.h"
 #include "Berichtslayouts.h"
+#include "Seitenplan.h"
 
 #include <QHash>
 
@@ -16,7 +17,7 @@ const QHash<QString, QString> &abfragen()
         {p("rptMitgliederPersonalAktive"), p("qryrptMitgliederAnzeigenPersonalAktive")},
         {p("rptMitgliederAuswahlStornos"), p("qryrptMitgliederAuswahlAnzeigenStornos")},
         {p("rptChefUebersicht"), p("qryrptChefUebersicht")},
-        {p("rptProvUebersicht"), p("qryrptChefUebersicht")},
+        {p("rptProvUebersicht"), p("qryrptChefUebersichtProvP")},
         {p("rptProvUebersichtFirma"), p("qryrptChefUebersichtProvP")},
         {p("rptMahnungUebersicht"), p("qryMahnungUebersicht")},
         {p("rptDTAListe"), p("qryrptDTAListe")},
@@ -61,6 +62,20 @@ std::optional<Berichtsbeschreibung> beschreibung(const QString &bericht)
         if (auto b = layout(bericht))
             return b;
     return std::nullopt;
+}
+
+std::shared_ptr<const Seitenplan> planen(Datenbank &db, const Berichtsargumente &a)
+{
+    std::optional<Berichtsbeschreibung> b = beschreibung(a.bericht);
+    if (!bekannt(a.bericht) || !b)
+        return {};
+    const QVariantMap werte = parameter(a);
+    const Berichtsdaten daten = Berichtsdaten::gespeichert(db, abfrage(a.bericht), werte);
+    if (daten.leer())
+        return {};
+    if (b->beschriften)
+        b->beschriften(*b, werte, daten);
+    return std::make_shared<const Seitenplan>(*b, daten);
 }
 
 } // namespace Berichtskatalog

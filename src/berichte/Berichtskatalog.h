@@ -6,7 +6,11 @@
 #include <QString>
 #include <QVariantMap>
 
+#include <memory>
 #include <optional>
+
+class Datenbank;
+class Seitenplan;
 
 // The arguments of BerichtVorschauDrucken, in its order.
 struct Berichtsargumente
@@ -44,5 +48,10 @@ QVariantMap parameter(const Berichtsargumente &a);
 
 // The layout of a report; nullopt for names without one.
 std::optional<Berichtsbeschreibung> beschreibung(const QString &bericht);
+
+// The pages of a report: the rows its query gives for the arguments, with
+// the layout's run-time texts set from them. Null for a name without a
+// layout and for a query without rows. Throws DbFehler.
+std::shared_ptr<const Seitenplan> planen(Datenbank &db, const Berichtsargumente &a);
 
 } // namespace Berichtskatalog

@@ -4,6 +4,7 @@
 
 #include <QLocale>
 #include <QPainter>
+#include <QRegularExpression>
 
 namespace {
 
@@ -157,6 +158,10 @@ void Berichtsmaler::berichtskopf(QPainter &p, int y) const
     p.setPen(Qt::black);
     zeile(p, m_titel, titel, Qt::AlignLeft | Qt::AlignVCenter, b.titel);
     double zy = y + titelHoehe + 10;
+    if (!b.untertitel.isEmpty()) {
+        zeile(p, m_untertitel, QRectF(links, zy - 10, breite, 55), Qt::AlignLeft | Qt::AlignVCenter, b.untertitel);
+        zy += 55;
+    }
     for (const QString &k : b.kopfzeilen) {
         zeile(p, m_text, QRectF(links, zy, breite, 45), Qt::AlignLeft | Qt::AlignVCenter, k);
         zy += 45;
@@ -165,8 +170,14 @@ void Berichtsmaler::berichtskopf(QPainter &p, int y) const
 
 void Berichtsmaler::seitenkopf(QPainter &p, int y) const
 {
+    // A report whose groups carry the column titles has no page header.
+    if (m_plan.beschreibung().hoehen.seitenkopf > 0)
+        spaltentitel(p, y, m_plan.beschreibung().hoehen.seitenkopf);
+}
+
+void Berichtsmaler::spaltentitel(QPainter &p, int y, int h) const
+{
     const Berichtsbeschreibung &b = m_plan.beschreibung();
-    const int h = b.hoehen.seitenkopf;
     p.setFont(m_kopf.font);
     for (int i = 0; i < b.spalten.size(); ++i) {
         const Spalte &s = b.spalten.at(i);
@@ -208,9 +219,67 @@ void Berichtsmaler::gruppenkopf(QPainter &p, const Bandstelle &band) const
     const Berichtsbeschreibung &b = m_plan.beschreibung();
     const int y = b.seite.oben + band.y;
     const Gruppe &g = b.gruppen.at(band.ebene);
-    const QString text = (g.titel.isEmpty() ? QString() : g.titel + QStringLiteral(": ")) + gruppenwerte(band.ebene, band.zeile);
+    const QString text = !g.kopfText.isEmpty() ? ersetzt(g.kopfText, band.zeile)
+                         : (g.titel.isEmpty() ? QString() : g.titel + QStringLiteral(": ")) + gruppenwerte(band.ebene, band.zeile);
     zeile(p, m_fett, QRectF(m_spaltenX.first() + Abstand / 2, y, m_spaltenX.last() - m_spaltenX.first() - Abstand, b.hoehen.gruppenkopf),
           Qt::AlignLeft | Qt::AlignVCenter, text);
+    if (g.spaltentitel)
+        spaltentitel(p, y + b.hoehen.gruppenkopf, b.hoehen.spaltentitel);
+}
+
+QString Berichtsmaler::ersetzt(const QString &text, int zeile) const
+{
+    static const QRegularExpression platzhalter(QStringLiteral("\\{(\\w+)\\}"));
+    const Berichtsdaten &d = m_plan.daten();
+    QString ergebnis;
+    qsizetype bis = 0;
+    for (const QRegularExpressionMatch &m : platzhalter.globalMatch(text)) {
+        ergebnis += text.mid(bis, m.capturedStart() - bis);
+        const QVariant w = d.wert(zeile, d.spalte(m.captured(1)));
+        const int typ = w.metaType().id();
+        // Rates and other numbers as people write them: "10", "7,5".
+        if (typ == QMetaType::Double || typ == QMetaType::Float)
+            ergebnis += QLocale(QLocale::German).toString(w.toDouble(), 'f', QLocale::FloatingPointShortest);
+        else
+            ergebnis += w.toString();
+        bis = m.capturedEnd();
+    }
+    return ergebnis + text.mid(bis);
+}
+
+void Berichtsmaler::fusszeilen(QPainter &p, int y, const QList<Summenzeile> &zeilen, const Summen &s, int zeile) const
+{
+    const Berichtsbeschreibung &b = m_plan.beschreibung();
+    const Berichtsdaten &d = m_plan.daten();
+    const int h = b.hoehen.summenzeile;
+    // One rule over every column that gets a sum in any of the lines.
+    for (int i = 0; i < b.spalten.size(); ++i) {
+        bool summiert = false;
+        for (const Summenzeile &z : zeilen)
+            for (const Summenfeld &f : z.summen)
+                summiert = summiert || b.spalten.at(i).feld.compare(f.unter.isEmpty() ? f.feld : f.unter, Qt::CaseInsensitive) == 0;
+        if (summiert)
+            linie(p, m_spaltenX.at(i) + Abstand / 2, m_spaltenX.at(i) + b.spalten.at(i).breite - Abstand / 2, y + 4, 3);
+    }
+    for (const Summenzeile &z : zeilen) {
+        // The text takes the columns left of the line's first sum.
+        double textEnde = m_spaltenX.last();
+        for (const Summenfeld &f : z.summen) {
+            const QString unter = f.unter.isEmpty() ? f.feld : f.unter;
+            for (int i = 0; i < b.spalten.size(); ++i)
+                if (b.spalten.at(i).feld.compare(unter, Qt::CaseInsensitive) == 0) {
+                    textEnde = qMin(textEnde, m_spaltenX.at(i));
+                    const Spalte &sp = b.spalten.at(i);
+                    const int k = m_plan.feldIndex(f.feld);
+                    const Betrag wert = f.wert ? *f.wert : (k >= 0 ? s.felder.at(k) : Betrag());
+                    this->zeile(p, m_fett, QRectF(m_spaltenX.at(i) + Abstand / 2, y, sp.breite - Abstand, h),
+                                flags(sp.wirksam()), Berichtsformat::summe(wert, f.format) + f.nachsatz);
+                }
+        }
+        this->zeile(p, m_fett, QRectF(m_spaltenX.first() + Abstand / 2, y, textEnde - m_spaltenX.first() - Abstand, h),
+                    Qt::AlignLeft | Qt::AlignVCenter, zeile < 0 || d.leer() ? z.text : ersetzt(z.text, zeile));
+        y += h;
+    }
 }
 
 void Berichtsmaler::summenzeile(QPainter &p, int y, int hoehe, const QString &text, const Summen &s) const
@@ -234,6 +303,10 @@ void Berichtsmaler::gruppenfuss(QPainter &p, const Bandstelle &band) const
 {
     const Berichtsbeschreibung &b = m_plan.beschreibung();
     const Gruppe &g = b.gruppen.at(band.ebene);
+    if (!g.fusszeilen.isEmpty()) {
+        fusszeilen(p, b.seite.oben + band.y + 5, g.fusszeilen, m_plan.summen(band.summen), band.zeile);
+        return;
+    }
     const QString text = QStringLiteral("Summe ") + (g.titel.isEmpty() ? QString() : g.titel + QLatin1Char(' '))
                          + gruppenwerte(band.ebene, band.zeile) + QLatin1Char(':');
     summenzeile(p, b.seite.oben + band.y, b.hoehen.gruppenfuss - 10, text, m_plan.summen(band.summen));
@@ -245,7 +318,10 @@ void Berichtsmaler::berichtsfuss(QPainter &p, int y) const
     linie(p, m_spaltenX.first(), m_spaltenX.last(), y + 10, 6);
     const int zeilenhoehe = 45;
     int zy = y + 20;
-    if (!m_plan.summenSpalten().isEmpty()) {
+    if (!b.berichtsfusszeilen.isEmpty()) {
+        fusszeilen(p, zy, b.berichtsfusszeilen, m_plan.gesamt(), -1);
+        zy += int(b.berichtsfusszeilen.size()) * b.hoehen.summenzeile;
+    } else if (!m_plan.summenSpalten().isEmpty()) {
         summenzeile(p, zy, zeilenhoehe, b.summenText, m_plan.gesamt());
         zy += zeilenhoehe;
     }

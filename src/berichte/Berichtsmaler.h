@@ -52,10 +52,17 @@ private:
     void zeile(QPainter &p, const Schrift &s, const QRectF &box, int ausrichtung, const QString &text) const;
     void linie(QPainter &p, double x1, double x2, double y, double staerke) const;
     QString gruppenwerte(int ebene, int zeile) const;
+    // The column titles in a band of height `h`, with a rule under them.
+    void spaltentitel(QPainter &p, int y, int h) const;
+    // The text with "{Feld}" replaced by the field's value in row `zeile`.
+    QString ersetzt(const QString &text, int zeile) const;
+    // Footer lines from `y` down, one per Summenzeile.
+    void fusszeilen(QPainter &p, int y, const QList<Summenzeile> &zeilen, const Summen &s, int zeile) const;
 
     const Seitenplan &m_plan;
     QDate m_druckdatum;
     QList<int> m_felder;        // data column of each report column
     QList<double> m_spaltenX;   // left edge of each column, then the right edge of the last
     Schrift m_titel, m_text, m_fett, m_kopf, m_klein;
+    Schrift m_untertitel = schrift(12, true);
 };

@@ -16,8 +16,27 @@ Seitenplan::Seitenplan(const Berichtsbeschreibung &beschreibung, const Berichtsd
             m_summenSpalten.append(i);
             m_summenFelder.append(m_daten.spalte(m_beschreibung.spalten.at(i).feld));
         }
+    QList<Summenzeile> zeilen = m_beschreibung.berichtsfusszeilen;
+    for (const Gruppe &g : m_beschreibung.gruppen)
+        zeilen += g.fusszeilen;
+    for (const Summenzeile &z : zeilen)
+        for (const Summenfeld &f : z.summen)
+            if (feldIndex(f.feld) < 0) {
+                m_zeilenFelder.append(f.feld);
+                m_zeilenDaten.append(m_daten.spalte(f.feld));
+                m_zeilenFormate.append(f.format);
+            }
     m_gesamt.werte.resize(m_summenSpalten.size());
+    m_gesamt.felder.resize(m_zeilenFelder.size());
     planen();
+}
+
+int Seitenplan::feldIndex(const QString &feld) const
+{
+    for (int i = 0; i < m_zeilenFelder.size(); ++i)
+        if (m_zeilenFelder.at(i).compare(feld, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
 }
 
 QList<Bandstelle> Seitenplan::seite(int nr) const
@@ -41,6 +60,8 @@ void Seitenplan::hinzufuegen(Summen &s, qsizetype zeile) const
     for (int i = 0; i < m_summenFelder.size(); ++i)
         s.werte[i] += Berichtsformat::betrag(m_daten.wert(zeile, m_summenFelder.at(i)),
                                              m_beschreibung.spalten.at(m_summenSpalten.at(i)).format);
+    for (int i = 0; i < m_zeilenDaten.size(); ++i)
+        s.felder[i] += Berichtsformat::betrag(m_daten.wert(zeile, m_zeilenDaten.at(i)), m_zeilenFormate.at(i));
 }
 
 void Seitenplan::setzen(Band art, int hoehe, int ebene, int zeile, int summen)
@@ -82,15 +103,17 @@ void Seitenplan::planen()
         return;
     const Bandhoehen &h = m_beschreibung.hoehen;
     const int ebenen = int(m_beschreibung.gruppen.size());
-    QList<Summen> offen(ebenen, Summen{0, QList<Betrag>(m_summenSpalten.size())});
+    const Summen leer{0, QList<Betrag>(m_summenSpalten.size()), QList<Betrag>(m_zeilenFelder.size())};
+    QList<Summen> offen(ebenen, leer);
 
     auto fussSetzen = [&](int ebene, qsizetype letzteZeile) {
         if (m_beschreibung.gruppen.at(ebene).fuss) {
             m_summen.append(offen.at(ebene));
-            platzSchaffen(h.gruppenfuss);
-            setzen(Band::Gruppenfuss, h.gruppenfuss, ebene, int(letzteZeile), int(m_summen.size() - 1));
+            const int hoehe = m_beschreibung.gruppenfussHoehe(ebene);
+            platzSchaffen(hoehe);
+            setzen(Band::Gruppenfuss, hoehe, ebene, int(letzteZeile), int(m_summen.size() - 1));
         }
-        offen[ebene] = Summen{0, QList<Betrag>(m_summenSpalten.size())};
+        offen[ebene] = leer;
     };
 
     seiteBeginnen();
@@ -110,12 +133,12 @@ void Seitenplan::planen()
         int koepfe = 0;
         for (int e = neu; e < ebenen; ++e)
             if (m_beschreibung.gruppen.at(e).kopf)
-                koepfe += h.gruppenkopf;
+                koepfe += m_beschreibung.gruppenkopfHoehe(e);
         // Headers only together with the first detail of their group.
         platzSchaffen(koepfe + h.detail);
         for (int e = neu; e < ebenen; ++e)
             if (m_beschreibung.gruppen.at(e).kopf)
-                setzen(Band::Gruppenkopf, h.gruppenkopf, e, int(z));
+                setzen(Band::Gruppenkopf, m_beschreibung.gruppenkopfHoehe(e), e, int(z));
         platzSchaffen(h.detail);
         setzen(Band::Detail, h.detail, -1, int(z));
         for (Summen &s : offen)
@@ -124,7 +147,7 @@ void Seitenplan::planen()
     }
     for (int e = ebenen - 1; e >= 0; --e)
         fussSetzen(e, n - 1);
-    platzSchaffen(h.berichtsfuss);
-    setzen(Band::Berichtsfuss, h.berichtsfuss);
+    platzSchaffen(m_beschreibung.berichtsfussHoehe());
+    setzen(Band::Berichtsfuss, m_beschreibung.berichtsfussHoehe());
     seiteBeenden();
 }

@@ -41,6 +41,7 @@ struct Summen
 {
     qint64 anzahl = 0;
     QList<Betrag> werte;
+    QList<Betrag> felder;   // sums of the fields of footer lines, see Seitenplan::feldIndex
 };
 
 class Seitenplan
@@ -56,6 +57,9 @@ public:
     // The columns whose sums Summen::werte hold, as indexes into the
     // description's columns.
     const QList<int> &summenSpalten() const { return m_summenSpalten; }
+    // The place in Summen::felder of the sum of a field named in a footer
+    // line (Summenzeile); -1 for any other field.
+    int feldIndex(const QString &feld) const;
 
     const Berichtsbeschreibung &beschreibung() const { return m_beschreibung; }
     const Berichtsdaten &daten() const { return m_daten; }
@@ -76,6 +80,9 @@ private:
     QList<QList<int>> m_gruppenSpalten;   // per level, the column indexes of its fields
     QList<int> m_summenSpalten;           // description's column index
     QList<int> m_summenFelder;            // the same columns as data column indexes
+    QStringList m_zeilenFelder;           // fields summed for footer lines
+    QList<int> m_zeilenDaten;             // their data column indexes
+    QList<Format> m_zeilenFormate;
 
     QList<Bandstelle> m_baender;
     QList<qsizetype> m_seitenAnfang;

@@ -56,6 +56,8 @@ DatumBox *Datumsfeld(const QString &name, const QString &tooltip, QWidget *elter
     box->setMaxLength(10);
     box->setToolTip(tooltip);
     TextformatSetzen(box, Textformat::DatumKurz);
+    // Room for "dd.mm.yyyy" beside the calendar button.
+    box->setMinimumWidth(TwipsZuPixel(1700));
     return box;
 }
 
@@ -238,8 +240,7 @@ void frmMitgliederAktiv::DatenAnzeigen()
     m_txtGesamt->setText(p.summe.text(2, true) + QStringLiteral(" €"));
     m_txtProv->setText(p.provision.text(2, true) + QStringLiteral(" €"));
     m_lblGesamt[1]->setText(ProvisionsBeschriftung(AktiveMitglieder::SatzText(p.satz)));
-    for (int s : {int(Provisionsliste::MitgliedsNr), int(Provisionsliste::ErfasstAm), int(Provisionsliste::Name),
-                  int(Provisionsliste::JahresBetrag)})
+    for (int s = 0; s < Provisionsliste::SpaltenAnzahl; ++s)
         m_lvTable->resizeColumnToContents(s);
 }
 

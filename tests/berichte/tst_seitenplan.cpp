@@ -138,6 +138,56 @@ private slots:
         QCOMPARE(kurz(plan), QStringLiteral("BK SK D0 D1 SF | SK BF SF"));
     }
 
+    // Footer lines of a group (Summenzeile): the footer grows by a line
+    // height per further line, a header with column titles by the page
+    // header's height; the lines sum a field that is no column, per group
+    // and for the report. Rows A, A, B on a page 300 high.
+    void fusszeilen_data()
+    {
+        QTest::addColumn<int>("zeilen");
+        QTest::addColumn<bool>("spaltentitel");
+        QTest::addColumn<QList<int>>("bandY");
+        // BK 20, SK GK D GF BF 10 each.
+        QTest::addRow("eine Zeile") << 1 << false << QList<int>{0, 20, 30, 40, 50, 60, 70, 80, 90, 100, 290};
+        // Footers 10 + 5.
+        QTest::addRow("zwei Zeilen") << 2 << false << QList<int>{0, 20, 30, 40, 50, 60, 75, 85, 95, 110, 290};
+        // Headers 10 + 10 for the titles.
+        QTest::addRow("mit Spaltentiteln") << 2 << true << QList<int>{0, 20, 30, 50, 60, 70, 85, 105, 115, 130, 290};
+    }
+    void fusszeilen()
+    {
+        QFETCH(int, zeilen);
+        QFETCH(bool, spaltentitel);
+        QFETCH(QList<int>, bandY);
+
+        Berichtsbeschreibung b = kleineSeiten(1);
+        b.seite.hoehe = 300;
+        b.hoehen.summenzeile = 5;
+        b.hoehen.spaltentitel = 10;
+        b.gruppen[0].spaltentitel = spaltentitel;
+        for (int i = 0; i < zeilen; ++i)
+            b.gruppen[0].fusszeilen.append(Summenzeile{QStringLiteral("Zeile {a}"), {Summenfeld{QStringLiteral("prov")}}});
+        QList<QVariantMap> z;
+        const QStringList gruppe{QStringLiteral("A"), QStringLiteral("A"), QStringLiteral("B")};
+        const QList<qint64> prov{10000, 20000, 5000};   // 1,00 2,00 0,50
+        for (int i = 0; i < 3; ++i)
+            z.append({{QStringLiteral("a"), gruppe.at(i)}, {QStringLiteral("wert"), 1}, {QStringLiteral("prov"), prov.at(i)}});
+        const Seitenplan plan(b, Berichtsdaten::ausListe(z));
+
+        QCOMPARE(kurz(plan), QStringLiteral("BK SK GK0 D0 D1 GF0 GK0 D2 GF0 BF SF"));
+        QList<int> y;
+        QStringList gruppensummen;
+        for (const Bandstelle &x : plan.seite(0)) {
+            y << x.y;
+            if (x.art == Band::Gruppenfuss)
+                gruppensummen << plan.summen(x.summen).felder.at(plan.feldIndex(QStringLiteral("prov"))).text(2);
+        }
+        QCOMPARE(y, bandY);
+        QCOMPARE(gruppensummen, (QStringList{QStringLiteral("3,00"), QStringLiteral("0,50")}));
+        QCOMPARE(plan.gesamt().felder.at(plan.feldIndex(QStringLiteral("PROV"))).text(2), QStringLiteral("3,50"));
+        QCOMPARE(plan.feldIndex(QStringLiteral("wert")), -1);
+    }
+
     void summen_data()
     {
         QTest::addColumn<QVariantList>("werte");   // rows A, A, B
