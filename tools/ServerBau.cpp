@@ -176,7 +176,8 @@ QString ServerBauen(const ServerBauAuftrag &auftrag)
         Transaktion t(server);
         QStringList zaehler, beziehungen;
         for (const Objekt &o : schema) {
-            if (istKatalog(o.name))
+            // Views may use the functions of the server's own scripts below.
+            if (istKatalog(o.name) || o.art == QLatin1String("view"))
                 continue;
             const QString sql = ServerSchema(o.sql, sortierung, &zaehler, &beziehungen);
             if (sql.isEmpty())
@@ -195,6 +196,15 @@ QString ServerBauen(const ServerBauAuftrag &auftrag)
             if (!d.open(QIODevice::ReadOnly))
                 throw DbFehler(Fehlernummer::DateiNichtGefunden, QStringLiteral("Datei nicht lesbar: %1").arg(f.filePath()));
             server.server()->ausfuehren(QString::fromUtf8(d.readAll()));
+        }
+        for (const Objekt &o : schema) {
+            if (o.art != QLatin1String("view") || istKatalog(o.name))
+                continue;
+            try {
+                server.ausfuehren(ServerSchema(o.sql, sortierung, nullptr, nullptr));
+            } catch (const DbFehler &e) {
+                throw DbFehler(e.nummer(), QStringLiteral("%1: %2").arg(o.name, e.text()));
+            }
         }
 
         server.ausfuehren(QStringLiteral("SET CONSTRAINTS ALL DEFERRED"));

@@ -13,8 +13,9 @@
 --   :prmAuftragBis  last recording date, inclusive    ) "JJJJ-MM-TT"; empty = open
 --   :prmIntervall   collection interval key (EinzugsID), "*" = any
 --
--- A member belongs to the organisation of the staff member who recruited it
--- (PersonalstammExtern.FirmenID). The recording date is the day the member
+-- A member belongs to the organisation of the staff member who recruited it;
+-- both that organisation and the recording date come from the view
+-- MitgliederstammPersonal. The recording date is the day the member
 -- was created (DatumAnlage), or MitgliedSeit when the row carries no creation
 -- time. Year, month and period all restrict the recording date.
 --
@@ -73,14 +74,6 @@ zeitraum (von, bis) AS (
     SELECT COALESCE(MAX(CASE WHEN art = 'von' THEN datum END), '0000-01-01'),
            COALESCE(MAX(CASE WHEN art = 'bis' THEN datum END), '9999-12-31')
     FROM iso
-),
-mitglied AS (
-    SELECT m.*,
-           COALESCE(CASE WHEN m.DatumAnlage LIKE '____-__-__%' THEN substr(m.DatumAnlage, 1, 10) END,
-                    m.MitgliedSeit) AS AuftragsDatum,
-           p.FirmenID AS PersonalFirmenID
-    FROM Mitgliederstamm AS m
-    LEFT JOIN PersonalstammExtern AS p ON p.PersonalID = m.PersonalID
 )
 SELECT mi.MitgliederID AS AuftragsNr,
        mi.AuftragsDatum AS AuftragsDatum,
@@ -93,21 +86,15 @@ SELECT mi.MitgliederID AS AuftragsNr,
        mi.Ort AS Ort,
        mi.Mitgliedsbetrag AS Mitgliedsbetrag,
        mi.Verarbeitungsstatus AS Verarbeitungsstatus
-FROM mitglied AS mi
+FROM MitgliederstammPersonal AS mi
 CROSS JOIN zeitraum AS z
 LEFT JOIN Anreden AS a ON a.AnredeID = mi.AnredeID
 LEFT JOIN Einzugsermaechtigung AS e ON e.EinzugsID = mi.EinzugsID
 WHERE (:prmFirmenID = '*' OR mi.PersonalFirmenID = CAST(NULLIF(:prmFirmenID, '*') AS INTEGER))
   AND (:prmPersonalID = '*' OR mi.PersonalID = CAST(NULLIF(:prmPersonalID, '*') AS INTEGER))
   AND mi.Verarbeitungsstatus BETWEEN :prmStatusVon AND :prmStatusBis
-  AND (CAST(:prmJahr AS TEXT) = '*'
-       OR CASE WHEN mi.AuftragsDatum LIKE '____-__-__%'
-               THEN CAST(substr(mi.AuftragsDatum, 1, 4) AS INTEGER) END
-          = CAST(NULLIF(:prmJahr, '*') AS INTEGER))
-  AND (CAST(:prmMonat AS TEXT) = '*'
-       OR CASE WHEN mi.AuftragsDatum LIKE '____-__-__%'
-               THEN CAST(substr(mi.AuftragsDatum, 6, 2) AS INTEGER) END
-          = CAST(NULLIF(:prmMonat, '*') AS INTEGER))
+  AND (CAST(:prmJahr AS TEXT) = '*' OR mi.AuftragsJahr = CAST(NULLIF(:prmJahr, '*') AS INTEGER))
+  AND (CAST(:prmMonat AS TEXT) = '*' OR mi.AuftragsMonat = CAST(NULLIF(:prmMonat, '*') AS INTEGER))
   AND mi.AuftragsDatum BETWEEN z.von AND z.bis
   AND (:prmIntervall = '*' OR mi.EinzugsID = CAST(NULLIF(:prmIntervall, '*') AS INTEGER))
 ORDER BY mi.MitgliederID

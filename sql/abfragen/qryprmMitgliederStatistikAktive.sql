@@ -8,8 +8,9 @@
 --   :prmDatumVon    first recording date, inclusive   ) "TT.MM.JJJJ" or ISO
 --   :prmDatumBis    last recording date, inclusive    ) "JJJJ-MM-TT"; empty = open
 --
--- A member belongs to the organisation of the staff member who recruited it
--- (PersonalstammExtern.FirmenID). The recording date is the day the member
+-- A member belongs to the organisation of the staff member who recruited it;
+-- both that organisation and the recording date come from the view
+-- MitgliederstammPersonal. The recording date is the day the member
 -- was created (DatumAnlage), or its entry date MitgliedSeit when the row
 -- carries no creation time (imported members).
 --
@@ -68,15 +69,6 @@ zeitraum (von, bis) AS (
     SELECT COALESCE(MAX(CASE WHEN art = 'von' THEN datum END), '0000-01-01'),
            COALESCE(MAX(CASE WHEN art = 'bis' THEN datum END), '9999-12-31')
     FROM iso
-),
-mitglied AS (
-    SELECT m.*,
-           COALESCE(CASE WHEN m.DatumAnlage LIKE '____-__-__%' THEN substr(m.DatumAnlage, 1, 10) END,
-                    m.MitgliedSeit) AS AuftragsDatum,
-           p.FirmenID AS PersonalFirmenID,
-           p.ProvSatz AS PersonalProvSatz
-    FROM Mitgliederstamm AS m
-    LEFT JOIN PersonalstammExtern AS p ON p.PersonalID = m.PersonalID
 )
 SELECT mi.MitgliederID AS MitgliederID,
        mi.AuftragsDatum AS AuftragsDatum,
@@ -87,7 +79,7 @@ SELECT mi.MitgliederID AS MitgliederID,
        mi.Ort AS Ort,
        COALESCE(mi.Mitgliedsbetrag, 0) * 12 AS Betrag,
        COALESCE(mi.PersonalProvSatz, 0) AS ProvSatz
-FROM mitglied AS mi
+FROM MitgliederstammPersonal AS mi
 CROSS JOIN zeitraum AS z
 LEFT JOIN Anreden AS a ON a.AnredeID = mi.AnredeID
 WHERE (:prmFirmenID = '*' OR mi.PersonalFirmenID = CAST(NULLIF(:prmFirmenID, '*') AS INTEGER))

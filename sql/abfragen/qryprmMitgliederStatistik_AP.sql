@@ -15,24 +15,28 @@
 --          (BETRAG), Intervall, IBAN, BIC, Verarbeitungsstatus, MitgliederID,
 --          NaechsteFaelligkeit, Kontoinhaber, Konto, BLZ, Bankname, Verw1,
 --          Verw2, Erw1 .. Erw6, SepaZweck, MandatsID, AusgestelltAm
--- Only members with a monthly fee above 0 are listed.
-SELECT m.MitgliederID AS AuftragsNr,
-       m.DatumAnlage AS AuftragsDatum,
-       m.Einzugsdatum,
-       an.Anrede,
-       m.Name, m.Vorname, m.plz, m.Ort,
-       m.ErstAbbuchungJN, m.Bearbeitungsbetrag, m.Mitgliedsbetrag,
-       e.Intervall,
-       m.IBAN, m.BIC, m.Verarbeitungsstatus,
-       m.MitgliederID, m.NaechsteFaelligkeit,
-       m.Kontoinhaber, m.Konto, m.BLZ, m.Bankname,
-       m.Verw1, m.Verw2, m.Erw1, m.Erw2, m.Erw3, m.Erw4, m.Erw5, m.Erw6,
-       m.SepaZweck, m.MandatsID, m.AusgestelltAm
-FROM Mitgliederstamm AS m
-JOIN PersonalstammExtern AS p ON p.PersonalID = m.PersonalID
-JOIN Einzugsermaechtigung AS e ON e.EinzugsID = m.EinzugsID
+-- Only members with a monthly fee above 0 and a recorded staff member are
+-- listed (MitgliederstammPersonal gives the staff member's organisation).
+-- Every column is named: the file engine names a column read through a
+-- view after its table alias ("m.Name") unless it is given a name.
+SELECT m.MitgliederID AS AuftragsNr, m.DatumAnlage AS AuftragsDatum,
+       m.Einzugsdatum AS Einzugsdatum, an.Anrede AS Anrede, m.Name AS Name, m.Vorname AS Vorname,
+       m.plz AS plz, m.Ort AS Ort, m.ErstAbbuchungJN AS ErstAbbuchungJN,
+       m.Bearbeitungsbetrag AS Bearbeitungsbetrag, m.Mitgliedsbetrag AS Mitgliedsbetrag,
+       e.Intervall AS Intervall, m.IBAN AS IBAN, m.BIC AS BIC,
+       m.Verarbeitungsstatus AS Verarbeitungsstatus, m.MitgliederID AS MitgliederID,
+       m.NaechsteFaelligkeit AS NaechsteFaelligkeit, m.Kontoinhaber AS Kontoinhaber,
+       m.Konto AS Konto, m.BLZ AS BLZ, m.Bankname AS Bankname, m.Verw1 AS Verw1, m.Verw2 AS Verw2,
+       m.Erw1 AS Erw1, m.Erw2 AS Erw2, m.Erw3 AS Erw3, m.Erw4 AS Erw4, m.Erw5 AS Erw5,
+       m.Erw6 AS Erw6, m.SepaZweck AS SepaZweck, m.MandatsID AS MandatsID,
+       m.AusgestelltAm AS AusgestelltAm
+-- The interval's row first: the file engine then reads the members through
+-- their interval index, as it would without the view.
+FROM Einzugsermaechtigung AS e
+JOIN MitgliederstammPersonal AS m ON m.EinzugsID = e.EinzugsID
 LEFT JOIN Anreden AS an ON an.AnredeID = m.AnredeID
-WHERE (:prmFirmenID = '*' OR p.FirmenID = CAST(NULLIF(:prmFirmenID, '*') AS INTEGER))
+WHERE m.PersonalstammID IS NOT NULL
+  AND (:prmFirmenID = '*' OR m.PersonalFirmenID = CAST(NULLIF(:prmFirmenID, '*') AS INTEGER))
   AND m.Verarbeitungsstatus BETWEEN :prmStatusVon AND :prmStatusBis
   AND (:prmJahr = '*'
        OR CASE WHEN m.NaechsteFaelligkeit LIKE '____-__-__%'

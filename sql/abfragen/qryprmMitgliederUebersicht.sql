@@ -3,8 +3,9 @@
 -- Parameters:
 --   :prmFirmenID  organisation key ("*" = any)
 --
--- A member belongs to the organisation of the staff member who recruited it
--- (PersonalstammExtern.FirmenID). The recording date is the day the member
+-- A member belongs to the organisation of the staff member who recruited it;
+-- both that organisation and the recording date come from the view
+-- MitgliederstammPersonal. The recording date is the day the member
 -- was created (DatumAnlage), or MitgliedSeit when the row carries no creation
 -- time.
 --
@@ -19,8 +20,7 @@
 --   Verarbeitungsstatus  processing state code
 -- Rows ordered by member number.
 SELECT m.MitgliederID AS AuftragsNr,
-       COALESCE(CASE WHEN m.DatumAnlage LIKE '____-__-__%' THEN substr(m.DatumAnlage, 1, 10) END,
-                m.MitgliedSeit) AS AuftragsDatum,
+       m.AuftragsDatum AS AuftragsDatum,
        m.Einzugsdatum AS Einzugsdatum,
        e.Einzugsbezeichnung AS Einzugsbezeichnung,
        a.Anrede AS Anrede,
@@ -30,9 +30,8 @@ SELECT m.MitgliederID AS AuftragsNr,
        m.Ort AS Ort,
        m.Mitgliedsbetrag AS Mitgliedsbetrag,
        m.Verarbeitungsstatus AS Verarbeitungsstatus
-FROM Mitgliederstamm AS m
-LEFT JOIN PersonalstammExtern AS p ON p.PersonalID = m.PersonalID
+FROM MitgliederstammPersonal AS m
 LEFT JOIN Anreden AS a ON a.AnredeID = m.AnredeID
 LEFT JOIN Einzugsermaechtigung AS e ON e.EinzugsID = m.EinzugsID
-WHERE (:prmFirmenID = '*' OR p.FirmenID = CAST(NULLIF(:prmFirmenID, '*') AS INTEGER))
+WHERE (:prmFirmenID = '*' OR m.PersonalFirmenID = CAST(NULLIF(:prmFirmenID, '*') AS INTEGER))
 ORDER BY m.MitgliederID

@@ -8,8 +8,9 @@
 --   :prmDatumVon    first recording date, inclusive   ) ISO "JJJJ-MM-TT" or
 --   :prmDatumBis    last recording date, inclusive    ) "TT.MM.JJJJ"; empty = open
 --
--- The recording date is the day the member was created (DatumAnlage), or
--- MitgliedSeit when the row carries no creation time. Only current members
+-- The organisation and the recording date come from the view
+-- MitgliederstammPersonal: the recording date is the day the member was
+-- created (DatumAnlage), or MitgliedSeit when the row carries no creation time. Only current members
 -- (status 10 to 149) are listed.
 --
 -- Columns:
@@ -67,12 +68,6 @@ zeitraum (von, bis) AS (
     SELECT COALESCE(MAX(CASE WHEN art = 'von' THEN datum END), '0000-01-01'),
            COALESCE(MAX(CASE WHEN art = 'bis' THEN datum END), '9999-12-31')
     FROM iso
-),
-mitglied AS (
-    SELECT m.*,
-           COALESCE(CASE WHEN m.DatumAnlage LIKE '____-__-__%' THEN substr(m.DatumAnlage, 1, 10) END,
-                    m.MitgliedSeit) AS AuftragsDatum
-    FROM Mitgliederstamm AS m
 )
 SELECT mi.MitgliederID AS MitgliederID,
        a.Anrede AS Anrede,
@@ -84,15 +79,14 @@ SELECT mi.MitgliederID AS MitgliederID,
        COALESCE(mi.Mitgliedsbetrag, 0) * 12 AS Betrag,
        mi.NaechsteFaelligkeit AS NaechsteFaelligkeit,
        e.Einzugsbezeichnung AS Einzugsbezeichnung,
-       COALESCE(p.ProvSatz, 0) AS ProvSatz,
-       p.Name AS PersonalName,
-       p.Vorname AS PersonalVorname
-FROM mitglied AS mi
+       COALESCE(mi.PersonalProvSatz, 0) AS ProvSatz,
+       mi.PersonalName AS PersonalName,
+       mi.PersonalVorname AS PersonalVorname
+FROM MitgliederstammPersonal AS mi
 CROSS JOIN zeitraum AS z
-LEFT JOIN PersonalstammExtern AS p ON p.PersonalID = mi.PersonalID
 LEFT JOIN Anreden AS a ON a.AnredeID = mi.AnredeID
 LEFT JOIN Einzugsermaechtigung AS e ON e.EinzugsID = mi.EinzugsID
-WHERE (:prmFirmenID = '*' OR p.FirmenID = CAST(NULLIF(:prmFirmenID, '*') AS INTEGER))
+WHERE (:prmFirmenID = '*' OR mi.PersonalFirmenID = CAST(NULLIF(:prmFirmenID, '*') AS INTEGER))
   AND (CAST(:prmPersonalID AS TEXT) IN ('*', '0') OR mi.PersonalID = CAST(NULLIF(:prmPersonalID, '*') AS INTEGER))
   AND mi.Verarbeitungsstatus BETWEEN 10 AND 149
   AND mi.AuftragsDatum BETWEEN z.von AND z.bis
