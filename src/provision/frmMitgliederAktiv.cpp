@@ -125,6 +125,8 @@ frmMitgliederAktiv::frmMitgliederAktiv(QWidget *eltern) : QWidget(eltern)
     m_lvTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_lvTable->setModel(m_liste);
     m_lvTable->header()->setSectionsClickable(true);
+    // Columns as wide as their contents; the amounts stay beside the names.
+    m_lvTable->header()->setStretchLastSection(false);
     SortierenBeiKlick(m_lvTable);
 
     m_txtGesamt = Anzeigefeld(QStringLiteral("txtGesamt"), this);

@@ -113,6 +113,7 @@ private slots:
         // The filled window, for people to look at.
         QDir().mkpath(QStringLiteral(RB_TESTAUSGABE "/provision"));
         m_fenster->resize(m_fenster->minimumSize());
+        QApplication::processEvents();
         QVERIFY(m_fenster->grab().save(QStringLiteral(RB_TESTAUSGABE "/provision/frmMitgliederAktiv.png")));
 
         // Sorting by the amount puts the smaller one first.
