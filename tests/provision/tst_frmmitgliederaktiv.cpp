@@ -222,7 +222,14 @@ private slots:
         QCOMPARE(m_dialoge->meldungen.last().symbol, Meldungen::Symbol::Information);
         QVERIFY(vorschauen().isEmpty());
 
+        // The period is required.
         setzen(QStringLiteral("cmbPersonal"), QStringLiteral("1"));
+        zeitraum(QStringLiteral("01.05.2031"), QString());
+        ausfuehren();
+        QVERIFY(m_dialoge->letzterText().startsWith(QStringLiteral("Sie haben 1 Feld(er) nicht mit Daten gefüllt.")));
+        QVERIFY(vorschauen().isEmpty());
+
+        zeitraum(QStringLiteral("01.05.2031"), QStringLiteral("01.06.2031"));
         const qsizetype meldungenVorher = m_dialoge->meldungen.size();
         ausfuehren();
         QCOMPARE(m_dialoge->meldungen.size(), meldungenVorher);
