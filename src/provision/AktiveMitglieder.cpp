@@ -7,14 +7,13 @@
 
 namespace AktiveMitglieder {
 
-QList<Zeile> lesen(Datenbank &db, const Auswahl &auswahl)
+void lesen(Datenbank &db, const Auswahl &auswahl, QList<Zeile> &zeilen)
 {
     Abfrage a = Abfrage::gespeichert(db, QStringLiteral("qryprmMitgliederStatistikAktive"));
     a.binde(QStringLiteral("prmFirmenID"), auswahl.firmenId);
     a.binde(QStringLiteral("prmPersonalID"), auswahl.personalId.isEmpty() ? QStringLiteral("*") : auswahl.personalId);
     a.binde(QStringLiteral("prmDatumVon"), auswahl.datumVon.trimmed().isEmpty() ? FruehestesDatum : auswahl.datumVon.trimmed());
     a.binde(QStringLiteral("prmDatumBis"), auswahl.datumBis.trimmed().isEmpty() ? SpaetestesDatum : auswahl.datumBis.trimmed());
-    QList<Zeile> zeilen;
     while (a.naechste()) {
         Zeile z;
         z.mitgliederId = a.zahl(QStringLiteral("MitgliederID"));
@@ -28,7 +27,6 @@ QList<Zeile> lesen(Datenbank &db, const Auswahl &auswahl)
         z.provSatz = a.kommazahl(QStringLiteral("ProvSatz"));
         zeilen.append(z);
     }
-    return zeilen;
 }
 
 Provision berechnen(const QList<Zeile> &zeilen)

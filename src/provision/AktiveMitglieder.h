@@ -14,7 +14,8 @@ class Datenbank;
 // commission on their annual amounts, for the commission window.
 //
 //   Datenbank db = DatenbankOeffnen(true);
-//   auto zeilen = AktiveMitglieder::lesen(db, {1, u"*"_s, u"01.12.2024"_s, u""_s});
+//   QList<AktiveMitglieder::Zeile> zeilen;
+//   AktiveMitglieder::lesen(db, {1, u"*"_s, u"01.12.2024"_s, u""_s}, zeilen);
 //   AktiveMitglieder::Provision p = AktiveMitglieder::berechnen(zeilen);
 namespace AktiveMitglieder {
 
@@ -40,9 +41,9 @@ struct Zeile
 inline const QString FruehestesDatum = QStringLiteral("01.01.1980");
 inline const QString SpaetestesDatum = QStringLiteral("01.01.2999");
 
-// The rows of qryprmMitgliederStatistikAktive, in the query's order. Throws
-// DbFehler.
-QList<Zeile> lesen(Datenbank &db, const Auswahl &auswahl);
+// Appends the rows of qryprmMitgliederStatistikAktive to `zeilen`, in the
+// query's order. Throws DbFehler; rows read before a failure stay appended.
+void lesen(Datenbank &db, const Auswahl &auswahl, QList<Zeile> &zeilen);
 
 struct Provision
 {

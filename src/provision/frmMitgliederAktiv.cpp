@@ -231,12 +231,13 @@ void frmMitgliederAktiv::DatenAnzeigen()
     auswahl.datumBis = m_txtDatumBis->text();
     m_txtGesamt->setText(QStringLiteral("0"));
     m_liste->setzen({});
-    const QList<AktiveMitglieder::Zeile> zeilen = Protokolliert(
-        QList<AktiveMitglieder::Zeile>(), QStringLiteral("Fehler beim Anzeigen der Statistik-Daten"),
-        QStringLiteral("DatenAnzeigen"), [&] {
-            Datenbank db = DatenbankOeffnen(true);
-            return AktiveMitglieder::lesen(db, auswahl);
-        });
+    // A failure is logged; the lines read before it are listed.
+    QList<AktiveMitglieder::Zeile> zeilen;
+    Protokolliert(false, QStringLiteral("Fehler beim Anzeigen der Statistik-Daten"), QStringLiteral("DatenAnzeigen"), [&] {
+        Datenbank db = DatenbankOeffnen(true);
+        AktiveMitglieder::lesen(db, auswahl, zeilen);
+        return true;
+    });
     m_liste->setzen(zeilen);
     const AktiveMitglieder::Provision p = AktiveMitglieder::berechnen(zeilen);
     m_txtGesamt->setText(p.summe.text(2, true) + QStringLiteral(" €"));

@@ -252,6 +252,26 @@ private slots:
         QTRY_VERIFY(von->hasFocus());
     }
 
+    // A query that fails is written to the error log; the list stays empty.
+    void fehlerBeimLesen()
+    {
+        {
+            // The query catalogue stays in the local file on either engine.
+            Datenbank lokal = LokaleDatenbankOeffnen();
+            Abfrage(lokal, QStringLiteral("UPDATE MSysAbfragen SET SQL = 'SELECT MitgliederID FROM GibtEsNicht' "
+                                          "WHERE Name = 'qryprmMitgliederStatistikAktive'"))
+                .ausfuehren();
+        }
+        oeffnen();
+        klick(QStringLiteral("cmdAktualisieren"));
+        QCOMPARE(m_fenster->liste()->rowCount(), 0);
+        QCOMPARE(text(QStringLiteral("txtGesamt")), QStringLiteral("0,00 €"));
+        const QVariantMap log = dbZeile(QStringLiteral("SELECT Beschreibung, Funktionsname FROM Logbuch ORDER BY LogbuchID DESC"));
+        QCOMPARE(log.value(QStringLiteral("Beschreibung")).toString(), QStringLiteral("Fehler beim Anzeigen der Statistik-Daten"));
+        QCOMPARE(log.value(QStringLiteral("Funktionsname")).toString(), QStringLiteral("DatenAnzeigen"));
+        QVERIFY(m_dialoge->meldungen.isEmpty());
+    }
+
     // A double click opens the member read-only.
     void doppelklickOeffnetMitglied()
     {
