@@ -10,7 +10,9 @@ QString p(const char *name) { return QString::fromLatin1(name); }
 // returned amount. Ten columns do not fit across a portrait page without
 // cutting street names and phone numbers, so the list is printed across a
 // landscape sheet: 252 mm between the margins, each column as wide as its
-// label or a long value of its field.
+// label or a long value of its field. Both phone numbers stand together and
+// the amount at the right edge, where a reader of a business list looks
+// for it.
 Berichtsbeschreibung mahnungsliste()
 {
     Berichtsbeschreibung b;
@@ -25,9 +27,9 @@ Berichtsbeschreibung mahnungsliste()
         {p("PLZ"), QStringLiteral("PLZ:"), 120},
         {p("Ort"), QStringLiteral("Ort:"), 300},
         {p("Telefon"), QStringLiteral("Telefon:"), 260},
+        {p("Mobil"), QStringLiteral("Mobil:"), 260},
         {p("AuftragsDatum"), QStringLiteral("Auftragsdatum:"), 280, Format::Datum, Ausrichtung::Rechts},
         {p("RueckbuchungsBetrag"), QStringLiteral("Betrag:"), 200, Format::Betrag},
-        {p("Mobil"), QStringLiteral("Mobil:"), 260},
     };
     return b;
 }

@@ -10,6 +10,7 @@
 #include "frmDienststellen.h"
 #include "frmEinzugsermaechtigung.h"
 #include "frmFirmen.h"
+#include "frmMahnungUebersicht.h"
 #include "frmMitglieder.h"
 #include "frmMitgliederAktiv.h"
 #include "frmMitgliederFibu.h"
@@ -59,4 +60,5 @@ void FensterAnschliessen(frmMDI &haupt)
     Befehle::registrieren(QStringLiteral("Beitragsstufen"), [](frmMDI &h) { frmBeitraege::Aufruf(h.innenbereich()); });
     Befehle::registrieren(QStringLiteral("Einzugsermächtigungen"),
                           [](frmMDI &h) { frmEinzugsermaechtigung::Aufruf(h.innenbereich()); });
+    Befehle::registrieren(QStringLiteral("Mahnungen"), [](frmMDI &h) { frmMahnungUebersicht::Aufruf(h.innenbereich()); });
 }

@@ -200,9 +200,11 @@ private slots:
     void drucken_data();
     void drucken();
     void druckfehler();
+    void lesefehler();
     void bearbeiten_data();
     void bearbeiten();
     void bearbeitenOhneZeile();
+    void neueWerteErstBeimOeffnen();
     void gesamtliste();
     void bericht();
 };
@@ -342,6 +344,33 @@ void TstMahnungUebersicht::druckfehler()
     QCOMPARE(texte(), QStringList{QStringLiteral("Fehler beim Drucken der Mahnung\nMitglied 1003 (Stufe 3)")});
 }
 
+// A row that cannot be read ends the listing: the lines read before it
+// stay, and the failure goes to the error log without a message.
+void TstMahnungUebersicht::lesefehler()
+{
+    if (TestUmgebung::aufServer())
+        QSKIP("The server's number columns hold numbers only.");
+    // The last run's archive row names its organisation with a word.
+    {
+        Datenbank db = DatenbankOeffnen();
+        Abfrage(db, QStringLiteral("INSERT INTO DTA_Archiv (DTAIndex, FirmenID, Art, SEPAJN) "
+                                   "VALUES (62, 'eins', 'L', 0)"))
+            .ausfuehren();
+    }
+    zahlungszeileSchreiben({{"DTAIndex", 62}, {"Art", "L"}, {"MitgliederID", 1005}, {"Betrag", euro(3600)},
+                            {"RueckbuchungJN", 1}, {"RueckbuchungsBetrag", euro(3600)}, {"MahnungJN", 1},
+                            {"Stufe", "Stufe 2"}});
+    oeffnen();
+    QCOMPARE(liste()->model()->rowCount(), 3);
+    QCOMPARE(zeile(2).first(), QStringLiteral("1004"));
+    QVERIFY(m_dialoge->meldungen.isEmpty());
+    const QList<QVariantMap> log = dbZeilen(QStringLiteral("SELECT Beschreibung, Funktionsname FROM Logbuch"));
+    QCOMPARE(log.size(), 1);
+    QCOMPARE(log.first().value(QStringLiteral("Beschreibung")).toString(),
+             QStringLiteral("Fehler beim Anzeigen der Mahnungen"));
+    QCOMPARE(log.first().value(QStringLiteral("Funktionsname")).toString(), QStringLiteral("MahnungenAnzeigen"));
+}
+
 void TstMahnungUebersicht::bearbeiten_data()
 {
     QTest::addColumn<int>("zeile");
@@ -395,6 +424,30 @@ void TstMahnungUebersicht::bearbeitenOhneZeile()
     QVERIFY(!frmSEPAEinzelsatz::offenesFenster());
 }
 
+// The list is read when the window opens: a level changed in the
+// single-record window shows once the overview is opened again.
+void TstMahnungUebersicht::neueWerteErstBeimOeffnen()
+{
+    oeffnen();
+    liste()->setCurrentIndex(liste()->model()->index(0, 0));
+    funktion(QStringLiteral("Bearbeiten ..."));
+    ausfuehren();
+    const Bedienung einzel(frmDTAEinzelsatz::offenesFenster());
+    einzel.setzen(QStringLiteral("cmbStufe"), QStringLiteral("Stufe 2"));
+    einzel.funktion(QStringLiteral("Bearbeiten"));
+    einzel.ausfuehren();
+    QCOMPARE(texte(), QStringList{QStringLiteral("Daten erfolgreich geändert!")});
+
+    QCOMPARE(zeile(0).at(Mahnungsliste::Stufe), QStringLiteral("Stufe 1"));
+    QCOMPARE(frmMahnungUebersicht::Aufruf(), m_fenster);   // brought forward, not read again
+    QCOMPARE(zeile(0).at(Mahnungsliste::Stufe), QStringLiteral("Stufe 1"));
+
+    QVERIFY(fensterSchliessen(m_fenster));
+    oeffnen();
+    QCOMPARE(zeile(0).first(), QStringLiteral("1001"));
+    QCOMPARE(zeile(0).at(Mahnungsliste::Stufe), QStringLiteral("Stufe 2"));
+}
+
 void TstMahnungUebersicht::gesamtliste()
 {
     oeffnen();
@@ -438,11 +491,11 @@ void TstMahnungUebersicht::bericht()
     };
     // Name as printed: first name first.
     QCOMPARE(zeileMit(QStringLiteral("1001")),
-             QStringLiteral("1001 Herr Stefan Müller Goethestraße 14 34121 Kassel 0561 638826 01.01.2008 36,00 "
-                            "0176 8310464"));
+             QStringLiteral("1001 Herr Stefan Müller Goethestraße 14 34121 Kassel 0561 638826 0176 8310464 "
+                            "01.01.2008 36,00"));
     QCOMPARE(zeileMit(QStringLiteral("1003")),
-             QStringLiteral("1003 Frau Andrea Schneider Friedrich-Ebert-Straße 112 34121 Mönchengladbach 01.11.2022 "
-                            "1.234,50 0160 74600321"));
+             QStringLiteral("1003 Frau Andrea Schneider Friedrich-Ebert-Straße 112 34121 Mönchengladbach "
+                            "0160 74600321 01.11.2022 1.234,50"));
     QCOMPARE(zeileMit(QStringLiteral("1004")),
              QStringLiteral("1004 Herr Fischer Holländische Straße 45 34121 Kassel 0561 70012-21 01.04.2012"));
     QVERIFY(zeileMit(QStringLiteral("1002")).isEmpty());
