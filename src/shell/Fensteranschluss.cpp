@@ -14,6 +14,8 @@
 #include "frmMitglieder.h"
 #include "frmMitgliederAktiv.h"
 #include "frmMitgliederFibu.h"
+#include "frmMitgliederStatistik.h"
+#include "frmMitgliederUebersicht.h"
 #include "frmMDI.h"
 #include "frmPLZ.h"
 #include "frmPersonal.h"
@@ -53,6 +55,10 @@ void FensterAnschliessen(frmMDI &haupt)
         frmMitglieder::Aufruf(QStringLiteral("Bearbeiten"), 0, 0, QString(), h.innenbereich());
     });
     Befehle::registrieren(QStringLiteral("DTA"), [](frmMDI &h) { frmMitgliederFibu::Aufruf(h.innenbereich()); });
+    Befehle::registrieren(QStringLiteral("MitgliederAktive"),
+                          [](frmMDI &h) { frmMitgliederStatistik::Aufruf(h.innenbereich()); });
+    Befehle::registrieren(QStringLiteral("MitgliederGesamt"),
+                          [](frmMDI &h) { frmMitgliederUebersicht::Aufruf(h.innenbereich()); });
     Befehle::registrieren(QStringLiteral("Provision"), [](frmMDI &h) { frmMitgliederAktiv::Aufruf(h.innenbereich()); });
     Befehle::registrieren(QStringLiteral("Dienststellen"), [](frmMDI &h) { frmDienststellen::Aufruf(h.innenbereich()); });
     Befehle::registrieren(QStringLiteral("Banken"), [](frmMDI &h) { frmBLZ::Aufruf(h.innenbereich()); });
