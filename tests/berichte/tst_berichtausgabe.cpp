@@ -7,6 +7,7 @@
 #include "Berichtsausgabe.h"
 #include "Berichtskatalog.h"
 #include "Datenbank.h"
+#include "PdfText.h"
 #include "Seitenplan.h"
 #include "SkriptDialoge.h"
 #include "TestUmgebung.h"
@@ -17,7 +18,6 @@
 #include <QLabel>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QProcess>
 #include <QScopeGuard>
 #include <QToolButton>
 #include <QtTest>
@@ -35,17 +35,6 @@ QString ausgabeordner()
 }
 
 QString engine() { return TestUmgebung::aufServer() ? QStringLiteral("server") : QStringLiteral("datei"); }
-
-// The text of a PDF as pdftotext lays it out.
-QString pdfText(const QString &pdf)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf,
-                                          QStringLiteral("-")});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0)
-        return QStringLiteral("pdftotext gescheitert: ") + QString::fromLocal8Bit(p.readAllStandardError()) + p.errorString();
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 // The line of the text holding `merkmal`.
 QString zeileMit(const QString &text, const QString &merkmal)
@@ -124,7 +113,7 @@ private slots:
 
         QCOMPARE(Berichtsausgabe::pdfSchreiben(plan, pdf), 0);
 
-        const QString text = pdfText(pdf);
+        const QString text = PdfText(pdf);
         QVERIFY2(text.contains(QStringLiteral("Mitgliederübersicht")), qPrintable(text));
         QVERIFY(text.contains(QStringLiteral("Druckdatum: ") + QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))));
         // Labels wider than their column wrap at the blank.
@@ -152,7 +141,7 @@ private slots:
 
         QCOMPARE(Berichtsausgabe::pdfSchreiben(plan, pdf), 0);
 
-        const QStringList seiten = pdfText(pdf).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+        const QStringList seiten = PdfText(pdf).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
         QCOMPARE(seiten.size(), 3);
         for (int s = 0; s < 3; ++s)
             QVERIFY2(seiten.at(s).contains(QStringLiteral("Seite: %1 / 3").arg(s + 1)), qPrintable(seiten.at(s)));
@@ -195,7 +184,7 @@ private slots:
 
         QCOMPARE(Berichtsausgabe::pdfSchreiben(plan, pdf), 0);
 
-        const QString text = pdfText(pdf);
+        const QString text = PdfText(pdf);
         auto nach = [&](const QString &a, const QString &b) {
             return text.indexOf(a) >= 0 && text.indexOf(a) < text.indexOf(b);
         };
@@ -252,7 +241,7 @@ private slots:
 
         QCOMPARE(Berichtsausgabe::pdfSchreiben(Seitenplan(mitgliederliste(), mitglieder(2)), ziel), 0);
 
-        QVERIFY(pdfText(ziel).contains(QStringLiteral("Mitglied 2")));
+        QVERIFY(PdfText(ziel).contains(QStringLiteral("Mitglied 2")));
         QCOMPARE(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("liste.pdf")});
     }
 
@@ -324,7 +313,7 @@ private slots:
         QVERIFY(dialoge.meldungen.isEmpty());
         QVERIFY(vorschauen().isEmpty());
         for (int k = 1; k <= 3; ++k)
-            QVERIFY(pdfText(ordner.filePath(QStringLiteral("kopie-%1.pdf").arg(k))).contains(QStringLiteral("Seite: 1 / 1")));
+            QVERIFY(PdfText(ordner.filePath(QStringLiteral("kopie-%1.pdf").arg(k))).contains(QStringLiteral("Seite: 1 / 1")));
     }
 
     // Without any printer the print ends with the printer message.

@@ -5,6 +5,9 @@
 #include "Abfrage.h"
 #include "Datenbank.h"
 #include "Meldungen.h"
+#include "tswDTAOpt.h"
+
+#include <QDate>
 
 #include <QMutex>
 #include <QStringList>
@@ -106,4 +109,23 @@ inline void FaelligeVorbereiten()
     ausfuehren(QStringLiteral("UPDATE Mitgliederstamm SET ErstAbbuchungJN = 0, SepaType = 'FRST' "
                               "WHERE MitgliederID = 1001"));
     ausfuehren(QStringLiteral("UPDATE Mitgliederstamm SET Austrittsdatum = '2030-04-30' WHERE MitgliederID = 1003"));
+}
+
+// The options of a DTAUS collection run into `ordner`, as the options
+// dialog gives them for the demo organisation's account: written today,
+// executed in three days.
+inline tswDTAOpt DtausOptionen(const QString &ordner, bool temporaer = false)
+{
+    tswDTAOpt o;
+    o.Datenquelle = QStringLiteral("qryBasisLS");
+    o.NameAbsender = QStringLiteral("Gewerkschaft Nordhessen");
+    o.BankNameAbsender = QStringLiteral("Kasseler Sparkasse");
+    o.BlzAbsender = QStringLiteral("52050353");
+    o.KontoAbsender = QStringLiteral("1000484531");
+    o.DiskDatum = QDate::currentDate();
+    o.AusfDatum = QDate::currentDate().addDays(3);
+    o.DiskKennz = QStringLiteral("L");
+    o.Laufwerk = ordner;
+    o.bolTemp = temporaer;
+    return o;
 }

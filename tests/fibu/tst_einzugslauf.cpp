@@ -41,21 +41,7 @@ class TstEinzugslauf : public QObject
         QDir().mkpath(ordner);
         return ordner;
     }
-    tswDTAOpt optionen(const QString &ordner, bool temporaer = false) const
-    {
-        tswDTAOpt o;
-        o.Datenquelle = QStringLiteral("qryBasisLS");
-        o.NameAbsender = QStringLiteral("Gewerkschaft Nordhessen");
-        o.BankNameAbsender = QStringLiteral("Kasseler Sparkasse");
-        o.BlzAbsender = QStringLiteral("52050353");
-        o.KontoAbsender = QStringLiteral("1000484531");
-        o.DiskDatum = QDate::currentDate();
-        o.AusfDatum = QDate::currentDate().addDays(3);
-        o.DiskKennz = QStringLiteral("L");
-        o.Laufwerk = ordner;
-        o.bolTemp = temporaer;
-        return o;
-    }
+    tswDTAOpt optionen(const QString &ordner, bool temporaer = false) const { return DtausOptionen(ordner, temporaer); }
 
 private slots:
     void init()

@@ -21,20 +21,7 @@ namespace {
 
 const QString Abbrechen = QStringLiteral("--abbrechen-bei");
 
-tswDTAOpt optionen(const QString &ziel)
-{
-    tswDTAOpt o;
-    o.Datenquelle = QStringLiteral("qryBasisLS");
-    o.NameAbsender = QStringLiteral("Gewerkschaft Nordhessen");
-    o.BankNameAbsender = QStringLiteral("Kasseler Sparkasse");
-    o.BlzAbsender = QStringLiteral("52050353");
-    o.KontoAbsender = QStringLiteral("1000484531");
-    o.DiskDatum = QDate::currentDate();
-    o.AusfDatum = QDate::currentDate().addDays(3);
-    o.DiskKennz = QStringLiteral("L");
-    o.Laufwerk = ziel;
-    return o;
-}
+tswDTAOpt optionen(const QString &ziel) { return DtausOptionen(ziel); }
 
 Einzugsauswahl auswahl()
 {

@@ -7,12 +7,11 @@
 #include "Datenbank.h"
 #include "Einzugsfaelle.h"
 #include "Einzugslauf.h"
+#include "PdfText.h"
 #include "Seitenplan.h"
 #include "TestUmgebung.h"
-#include "tswDTAOpt.h"
 
 #include <QDir>
-#include <QProcess>
 #include <QtTest>
 
 #include <memory>
@@ -27,16 +26,6 @@ QString ausgabeordner()
 }
 
 QString engine() { return TestUmgebung::aufServer() ? QStringLiteral("_server") : QString(); }
-
-QString pdfText(const QString &pdf)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf,
-                                          QStringLiteral("-")});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0)
-        return QStringLiteral("pdftotext gescheitert: ") + QString::fromLocal8Bit(p.readAllStandardError());
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 // Empty when every expected text stands in the PDF's lines in this order,
 // each in a line of its own below the one before (blanks count as one);
@@ -79,7 +68,7 @@ class TstProvisionsberichte : public QObject
         QFile::remove(pdf);
         if (Berichtsausgabe::pdfSchreiben(*plan, pdf) != 0)
             return QStringLiteral("PDF nicht geschrieben");
-        return pdfText(pdf);
+        return PdfText(pdf);
     }
     QString laufbericht(const char *name)
     {
@@ -111,17 +100,7 @@ private slots:
         auswahl.jahr = QStringLiteral("2030");
         auswahl.monat = QStringLiteral("1");
         auswahl.einzugsId = 2;
-        tswDTAOpt o;
-        o.Datenquelle = QStringLiteral("qryBasisLS");
-        o.NameAbsender = QStringLiteral("Gewerkschaft Nordhessen");
-        o.BankNameAbsender = QStringLiteral("Kasseler Sparkasse");
-        o.BlzAbsender = QStringLiteral("52050353");
-        o.KontoAbsender = QStringLiteral("1000484531");
-        o.DiskDatum = QDate::currentDate();
-        o.AusfDatum = QDate::currentDate().addDays(3);
-        o.DiskKennz = QStringLiteral("L");
-        o.Laufwerk = ordner;
-        const Einzugslauf::Ergebnis e = Einzugslauf::DtausUebergabe(auswahl, Faellige, o);
+        const Einzugslauf::Ergebnis e = Einzugslauf::DtausUebergabe(auswahl, Faellige, DtausOptionen(ordner));
         QVERIFY2(e.erfolgreich, qPrintable(m_meldungen->texte().join(QLatin1Char('\n')) + QLatin1Char('\n')
                                            + zeile(QStringLiteral("SELECT Description, Funktionsname FROM Logbuch "
                                                                   "ORDER BY LogbuchID DESC"))
