@@ -77,6 +77,7 @@ Berichtsbeschreibung chefUebersicht()
     satz.felder = {p("ProvSatz")};
     satz.kopfText = QStringLiteral("Provisionssatz: {ProvSatz} %");
     satz.spaltentitel = true;
+    satz.wiederholen = true;
     satz.fusszeilen = {
         {QStringLiteral("Total:"), {{p("Buchungsbetrag")}}},
         {QStringLiteral("Provisionssatz: {ProvSatz} %"), {{p("BetragProv"), p("Buchungsbetrag")}}},
@@ -111,6 +112,7 @@ Berichtsbeschreibung provUebersicht(bool firma)
     mitarbeiter.felder = {p("NameP"), p("ProvSatzP")};
     mitarbeiter.kopfText = QStringLiteral("Mitarbeiter: {NameP}     Provisionssatz: {ProvSatzP} %");
     mitarbeiter.spaltentitel = true;
+    mitarbeiter.wiederholen = true;
     if (firma) {
         b.spalten = {
             {p("AuftragsNr"), QStringLiteral("Nr."), 170, Format::Text, Ausrichtung::Rechts},

@@ -86,6 +86,7 @@ struct Gruppe
     QString kopfText;          // header text instead of titel and values; "{Feld}" as in Summenzeile
     bool spaltentitel = false; // the header also shows the column titles under its text
     QList<Summenzeile> fusszeilen;   // footer lines instead of "Summe <titel> <values>:" and the column sums
+    bool wiederholen = false;  // the header again at the top of a page the group goes on to
 };
 
 struct Bandhoehen

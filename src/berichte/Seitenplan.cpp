@@ -135,7 +135,13 @@ void Seitenplan::planen()
             if (m_beschreibung.gruppen.at(e).kopf)
                 koepfe += m_beschreibung.gruppenkopfHoehe(e);
         // Headers only together with the first detail of their group.
+        const int seitenVorher = seitenzahl();
         platzSchaffen(koepfe + h.detail);
+        // Groups that go on over the page break show their headers again.
+        if (seitenzahl() > seitenVorher)
+            for (int e = 0; e < neu; ++e)
+                if (m_beschreibung.gruppen.at(e).kopf && m_beschreibung.gruppen.at(e).wiederholen)
+                    setzen(Band::Gruppenkopf, m_beschreibung.gruppenkopfHoehe(e), e, int(z));
         for (int e = neu; e < ebenen; ++e)
             if (m_beschreibung.gruppen.at(e).kopf)
                 setzen(Band::Gruppenkopf, m_beschreibung.gruppenkopfHoehe(e), e, int(z));

@@ -21,7 +21,9 @@
 //    and ends with the page footer at the bottom of the printable height.
 //  - A band that does not fit above the page footer goes to the next page.
 //  - A group header is kept with the first detail of its group: headers and
-//    that detail move to the next page together.
+//    that detail move to the next page together. A group marked
+//    `wiederholen` shows its header again above its first detail on a new
+//    page.
 //  - A band higher than an empty page still gets a page of its own.
 //  - No rows: no pages at all (the report prints nothing).
 enum class Band : quint8 { Berichtskopf, Seitenkopf, Gruppenkopf, Detail, Gruppenfuss, Berichtsfuss, Seitenfuss };

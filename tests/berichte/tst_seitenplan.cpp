@@ -138,6 +138,25 @@ private slots:
         QCOMPARE(kurz(plan), QStringLiteral("BK SK D0 D1 SF | SK BF SF"));
     }
 
+    // One group of eight rows over two pages: page 1 holds its header and
+    // five rows; a group marked to repeat its header shows it again on page 2.
+    void wiederholterKopf_data()
+    {
+        QTest::addColumn<bool>("wiederholen");
+        QTest::addColumn<QString>("erwartet");
+        QTest::addRow("ohne") << false << QStringLiteral("BK SK GK0 D0 D1 D2 D3 D4 SF | SK D5 D6 D7 GF0 BF SF");
+        QTest::addRow("mit") << true << QStringLiteral("BK SK GK0 D0 D1 D2 D3 D4 SF | SK GK0 D5 D6 D7 GF0 BF SF");
+    }
+    void wiederholterKopf()
+    {
+        QFETCH(bool, wiederholen);
+        QFETCH(QString, erwartet);
+        Berichtsbeschreibung b = kleineSeiten(1);
+        b.gruppen[0].wiederholen = wiederholen;
+        const Seitenplan plan(b, zeilen(QStringLiteral("A A A A A A A A"), 8));
+        QCOMPARE(kurz(plan), erwartet);
+    }
+
     // Footer lines of a group (Summenzeile): the footer grows by a line
     // height per further line, a header with column titles by the page
     // header's height; the lines sum a field that is no column, per group
