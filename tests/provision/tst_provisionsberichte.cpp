@@ -171,6 +171,46 @@ private slots:
                  QString());
     }
 
+    // A rate's group longer than a page: page 2 starts with the group's
+    // header and column titles again, a name too long for its column ends
+    // in "…", and the group's total closes the list.
+    void langeGruppe()
+    {
+        QList<QVariantMap> zeilen;
+        for (int i = 0; i < 80; ++i)
+            zeilen.append({{QStringLiteral("AuftragsNr"), 5001 + i},
+                           {QStringLiteral("Name1"), i == 0 ? QStringLiteral("Freifrau von Hohenstein-Wittgenstein-Berleburg, "
+                                                                             "Maria-Theresia Anna Luise Henriette Sophie")
+                                                            : QStringLiteral("Mitglied %1").arg(i + 1)},
+                           {QStringLiteral("Buchungsbetrag"), qint64(300000)},
+                           {QStringLiteral("ProvSatz"), 10.0},
+                           {QStringLiteral("BetragProv"), qint64(30000)},
+                           {QStringLiteral("AusF"), QStringLiteral("2030-01-31")}});
+        Berichtsbeschreibung b = *Berichtskatalog::beschreibung(QStringLiteral("rptChefUebersicht"));
+        const Berichtsdaten daten = Berichtsdaten::ausListe(zeilen);
+        b.beschriften(b, {}, daten);
+        const Seitenplan plan(b, daten);
+        QCOMPARE(plan.seitenzahl(), 2);
+        const QString pdf = ausgabeordner() + QStringLiteral("/rptChefUebersicht_lang.pdf");
+        QFile::remove(pdf);
+        QCOMPARE(Berichtsausgabe::pdfSchreiben(plan, pdf), 0);
+        const QStringList seiten = PdfText(pdf).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+        QCOMPARE(seiten.size(), 2);
+        QCOMPARE(fehltInReihe(seiten.at(0), {QStringLiteral("Abrechnungsmonat: 31.01.2030"), QStringLiteral("Provisionssatz: 10 %"),
+                                             QStringLiteral("Nr. Name Umsatz €"), QStringLiteral("5001 Freifrau von Hohenstein"),
+                                             QStringLiteral("Seite: 1 / 2")}),
+                 QString());
+        QVERIFY(seiten.at(0).contains(QStringLiteral("…")));
+        QVERIFY(!seiten.at(0).contains(QStringLiteral("Henriette")));
+        // 80 x 30,00 = 2.400,00; 10 % of it 240,00.
+        QCOMPARE(fehltInReihe(seiten.at(1), {QStringLiteral("Provisionssatz: 10 %"), QStringLiteral("Nr. Name Umsatz €"),
+                                             QStringLiteral("5080 Mitglied 80 30,00"), QStringLiteral("Total: 2.400,00"),
+                                             QStringLiteral("Provisionssatz: 10 % 240,00"),
+                                             QStringLiteral("Summe der Beiträge: 2.400,00"),
+                                             QStringLiteral("Gesamtverprovisioniert: 240,00"), QStringLiteral("Seite: 2 / 2")}),
+                 QString());
+    }
+
     // Becker's members recorded in May 2031 at 10,00 and 5,00 a month:
     // 120,00 + 60,00 = 180,00, 10 % of it 18,00.
     void mitgliederuebersichtAktive()
