@@ -4,11 +4,13 @@
 // member window and the two printed lists it starts.
 #include "Abfrage.h"
 #include "Bedienung.h"
+#include "Berichtskatalog.h"
 #include "Datenbank.h"
 #include "Diagrammansicht.h"
 #include "FormTesthilfe.h"
 #include "Formular.h"
 #include "Mitgliederliste.h"
+#include "Seitenplan.h"
 #include "SkriptDialoge.h"
 #include "Statistiktesthilfe.h"
 #include "TestUmgebung.h"
@@ -364,6 +366,46 @@ private slots:
         QCOMPARE(m_dialoge->meldungen.size(), 1);
         QCOMPARE(m_dialoge->letzterText(), meldung);
         QCOMPARE(m_dialoge->meldungen.last().symbol, Meldungen::Symbol::Information);
+        QCOMPARE(vorschauFenster(), 0);
+    }
+
+    // "Stornomitglieder ..." with a year and month "Alle Anzeigen" lists
+    // that year's cancellations of every month: the preview opens although
+    // no member left in the current month.
+    void stornosAllerMonate()
+    {
+        aendern(QStringLiteral("UPDATE Mitgliederstamm SET Verarbeitungsstatus = 10, Austrittsdatum = NULL"));
+        aendern(QStringLiteral("UPDATE Mitgliederstamm SET Verarbeitungsstatus = 150, PersonalID = 1, "
+                               "Austrittsdatum = '2024-03-10' WHERE MitgliederID = 1001"));
+        aendern(QStringLiteral("UPDATE Mitgliederstamm SET Verarbeitungsstatus = 150, PersonalID = 1, "
+                               "Austrittsdatum = '2024-11-02' WHERE MitgliederID = 1002"));
+        aendern(QStringLiteral("UPDATE Mitgliederstamm SET Verarbeitungsstatus = 150, PersonalID = 1, "
+                               "Austrittsdatum = '2023-11-02' WHERE MitgliederID = 1003"));
+        aendern(QStringLiteral("UPDATE Mitgliederstamm SET Verarbeitungsstatus = 150, PersonalID = 2, "
+                               "Austrittsdatum = '2024-03-11' WHERE MitgliederID = 1004"));
+        oeffnen();
+        alleZeitraeume();
+        setzen(QStringLiteral("cmbPersonal"), QString::number(Becker));
+        setzen(QStringLiteral("cmbJahr"), QStringLiteral("2024"));
+        funktion_(QStringLiteral("Stornomitglieder ..."));
+        QVERIFY(m_dialoge->meldungen.isEmpty());
+        QCOMPARE(vorschauFenster(), 1);
+
+        // The same arguments give the two cancellations of 2024.
+        Berichtsargumente b;
+        b.bericht = QStringLiteral("rptMitgliederAuswahlStornos");
+        b.firmenId = Firma;
+        b.personalId = Becker;
+        b.jahr = 2024;
+        b.monat = 100;
+        Datenbank db = DatenbankOeffnen();
+        const auto plan = Berichtskatalog::planen(db, b);
+        QVERIFY(plan);
+        QCOMPARE(plan->daten().anzahl(), 2);
+        // A month with nobody leaving opens nothing.
+        setzen(QStringLiteral("cmbMonat"), QStringLiteral("5"));
+        vorschauenSchliessen();
+        funktion_(QStringLiteral("Stornomitglieder ..."));
         QCOMPARE(vorschauFenster(), 0);
     }
 
