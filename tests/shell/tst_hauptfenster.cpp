@@ -605,6 +605,9 @@ private slots:
         QVERIFY(Befehle::verfuegbar(QStringLiteral("Sperren")));
         haupt.BefehlAusfuehren(QStringLiteral("Anwender"));
         QCOMPARE(geoeffneteFenster(haupt), QStringList{QStringLiteral("frmAnwender")});
+        // The commission button opens the commission window.
+        haupt.BefehlAusfuehren(QStringLiteral("Provision"));
+        QVERIFY(geoeffneteFenster(haupt).contains(QStringLiteral("frmMitgliederAktiv")));
 
         // Closing opens the exit dialog, which stays one however often it is asked for.
         QVERIFY(!haupt.close());
