@@ -206,6 +206,11 @@ private slots:
         QCOMPARE(text(QStringLiteral("txtDatumBis")), bis.toString(QStringLiteral("dd.MM.yyyy")));
         QCOMPARE(m_fenster->windowTitle(), QStringLiteral("Provisionsberechnung"));
         QVERIFY(m_dialoge->statusTexte.contains(QStringLiteral("Aktive Mitgliederübersicht geladen...")));
+
+        // Closing leaves a single blank in the status bar.
+        m_fenster->close();
+        m_fenster = nullptr;   // deletes itself on closing
+        QCOMPARE(m_dialoge->statusTexte.last(), QStringLiteral(" "));
     }
 
     // "Mitglieder ..." prints only one staff member's list.
