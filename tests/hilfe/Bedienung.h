@@ -114,6 +114,16 @@ inline QVariantMap dbZeile(const QString &sql, const QVariantMap &parameter = {}
     return a.naechste() ? a.zeile() : QVariantMap();
 }
 
+// Runs a statement that changes the database (a fixture's UPDATE or
+// INSERT); answers the number of changed rows.
+inline int dbAendern(const QString &sql, const QVariantMap &parameter = {})
+{
+    Datenbank db = DatenbankOeffnen();
+    Abfrage a(db, sql);
+    a.binde(parameter);
+    return a.ausfuehren();
+}
+
 // The single value of a one-column query (a count, a number); 0 without a row.
 inline qint64 dbZahl(const QString &sql, const QVariantMap &parameter = {})
 {

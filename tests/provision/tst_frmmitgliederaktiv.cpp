@@ -21,14 +21,6 @@
 
 namespace {
 
-void aendern(const QString &sql, const QVariantMap &parameter = {})
-{
-    Datenbank db = DatenbankOeffnen();
-    Abfrage a(db, sql);
-    a.binde(parameter);
-    a.ausfuehren();
-}
-
 QList<frmBerichtVorschau *> vorschauen()
 {
     QList<frmBerichtVorschau *> v;
@@ -77,10 +69,10 @@ private slots:
         m_dialoge = std::make_unique<SkriptDialoge>();
         // Becker (staff 1, rate 10) recruited 1001 and 1002 in May 2031,
         // at 10,00 and 5,00 a month: annual amounts 120,00 and 60,00.
-        aendern(QStringLiteral("UPDATE Mitgliederstamm SET PersonalID = 1, Verarbeitungsstatus = 10, "
+        dbAendern(QStringLiteral("UPDATE Mitgliederstamm SET PersonalID = 1, Verarbeitungsstatus = 10, "
                                "DatumAnlage = '2031-05-10 09:00:00' WHERE MitgliederID IN (1001, 1002)"));
-        aendern(QStringLiteral("UPDATE Mitgliederstamm SET Mitgliedsbetrag = 100000 WHERE MitgliederID = 1001"));
-        aendern(QStringLiteral("UPDATE Mitgliederstamm SET Mitgliedsbetrag = 50000 WHERE MitgliederID = 1002"));
+        dbAendern(QStringLiteral("UPDATE Mitgliederstamm SET Mitgliedsbetrag = 100000 WHERE MitgliederID = 1001"));
+        dbAendern(QStringLiteral("UPDATE Mitgliederstamm SET Mitgliedsbetrag = 50000 WHERE MitgliederID = 1002"));
     }
     void cleanup()
     {
@@ -145,7 +137,7 @@ private slots:
         QFETCH(int, sperre);
         QFETCH(QVariant, satz);
         QFETCH(bool, angeboten);
-        aendern(QStringLiteral("UPDATE PersonalstammExtern SET SperreJN = :s, ProvSatz = :p WHERE PersonalID = 2"),
+        dbAendern(QStringLiteral("UPDATE PersonalstammExtern SET SperreJN = :s, ProvSatz = :p WHERE PersonalID = 2"),
                 {{QStringLiteral("s"), sperre}, {QStringLiteral("p"), satz}});
         oeffnen();
         auto *liste = element<SchluesselListe>(QStringLiteral("cmbPersonal"));
@@ -169,7 +161,7 @@ private slots:
     {
         QFETCH(QString, erfasst);
         QFETCH(bool, gelistet);
-        aendern(QStringLiteral("UPDATE Mitgliederstamm SET DatumAnlage = :d WHERE MitgliederID = 1001"),
+        dbAendern(QStringLiteral("UPDATE Mitgliederstamm SET DatumAnlage = :d WHERE MitgliederID = 1001"),
                 {{QStringLiteral("d"), erfasst}});
         oeffnen();
         zeitraum({}, {});
