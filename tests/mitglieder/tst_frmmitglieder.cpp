@@ -36,14 +36,6 @@ QVariantMap mitglied(qint64 nummer)
                    {{QStringLiteral("prmID"), nummer}});
 }
 
-void dbAendern(const QString &sql, const QVariantMap &parameter = {})
-{
-    Datenbank db = DatenbankOeffnen();
-    Abfrage a(db, sql);
-    a.binde(parameter);
-    a.ausfuehren();
-}
-
 qint64 anzahlMitglieder() { return dbZahl(QStringLiteral("SELECT COUNT(*) FROM Mitgliederstamm")); }
 
 QString heute() { return QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")); }
