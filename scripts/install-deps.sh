@@ -12,7 +12,7 @@ PAKETE=(
   qtkeychain-qt6-dev  # system keychain for a remembered log-in password
   libbenchmark-dev
   libxml2-dev  # tests check the SEPA documents against the banks' schemas
-  qt6-charts-dev  # the member statistics show their counts as a chart
+  qt6-charts-dev libqt6opengl6-dev  # the member statistics show their counts as a chart (Qt Charts needs Qt OpenGL)
   poppler-utils  # tests read the text of the PDF reports (pdftotext, pdftoppm)
   xvfb xauth x11-utils
   fonts-dejavu-core
