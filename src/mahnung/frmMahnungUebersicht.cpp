@@ -138,7 +138,8 @@ void frmMahnungUebersicht::drucken()
     QStringList nichtGedruckt;
     for (int zeile : m_liste->markierteZeilen()) {
         m_lvMahnung->setCurrentIndex(m_liste->index(zeile, 0));
-        const Mahnung &m = m_liste->mahnung(zeile);
+        // A copy: a letter engine may let the user interface run while it prints.
+        const Mahnung m = m_liste->mahnung(zeile);
         if (!m_druck(m.firmenId, m.mitgliederId, m.dtaIndex.value_or(0), m.stufe))
             nichtGedruckt << QStringLiteral("Mitglied %1 (%2)")
                                  .arg(m.mitgliederId)
@@ -154,7 +155,7 @@ void frmMahnungUebersicht::bearbeiten()
     const QModelIndex aktuell = m_lvMahnung->currentIndex();
     if (!aktuell.isValid())
         return;
-    const Mahnung &m = m_liste->mahnung(aktuell.row());
+    const Mahnung m = m_liste->mahnung(aktuell.row());
     if (!m.dtaIndex)
         return;
     const qint64 lauf = *m.dtaIndex;
