@@ -4,13 +4,18 @@
 --   :prmDTAIndex   run number
 -- Header columns: Initiator (organisation name), DatumAnlage,
 --          AnzahlDatensaetze, Kontrollsumme (BETRAG), NachrichtenID,
---          Kontoinhaber, KreditorIBAN, KreditorBIC, Ausfuehrungsdatum (DDMMYYYY)
+--          Kontoinhaber, KreditorIBAN, KreditorBIC, Ausfuehrungsdatum (the archived
+--          DDMMYYYY as dd.MM.yyyy)
 -- Transaction columns: Debitor, DebitorBIC, DebitorIBAN, Einzugsbetrag
 --          (BETRAG), TransaktionsID, MandatsID, AusgestelltAm, Begleittext,
 --          Verw2
 SELECT f.Name AS Initiator, a.DatumAnlage, a.AnzahlDatensaetze, a.Kontrollsumme,
        a.NachrichtenID, a.Kontoinhaber, a.IBAN AS KreditorIBAN,
-       a.BIC AS KreditorBIC, a.Ausfuehrungsdatum,
+       a.BIC AS KreditorBIC,
+       CASE WHEN length(trim(a.Ausfuehrungsdatum)) = 8
+            THEN substr(a.Ausfuehrungsdatum, 1, 2) || '.' || substr(a.Ausfuehrungsdatum, 3, 2) || '.'
+                 || substr(a.Ausfuehrungsdatum, 5, 4)
+            ELSE trim(a.Ausfuehrungsdatum) END AS Ausfuehrungsdatum,
        t.Empfaenger AS Debitor, t.BIC AS DebitorBIC, t.IBAN AS DebitorIBAN,
        t.Betrag AS Einzugsbetrag, t.TransaktionsID,
        m.MandatsID, m.AusgestelltAm,

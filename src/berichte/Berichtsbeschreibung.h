@@ -126,6 +126,24 @@ struct Seitenmass
     bool quer() const { return breite > hoehe; }
 };
 
+// Form-like reports (cover sheets) show label/value lines instead of
+// columns. One line: a label and the values of fields joined by a blank;
+// without a label the values stand under the line above, a line without
+// label and fields is an empty line.
+struct Feldzeile
+{
+    QString titel;             // "Konto:"
+    QStringList felder;        // {"PLZ", "Ort"}
+    Format format = Format::Text;
+};
+
+// Label/value lines under a bold heading (no heading when empty).
+struct Feldblock
+{
+    QString titel;
+    QList<Feldzeile> zeilen;
+};
+
 struct Berichtsbeschreibung
 {
     QString name;              // "rptMitglieder"
@@ -134,6 +152,11 @@ struct Berichtsbeschreibung
     bool druckdatum = true;    // "Druckdatum: dd.MM.yyyy" in the report header
     QList<Spalte> spalten;
     QList<Gruppe> gruppen;     // outermost first
+    // Form-like reports. Each list left empty keeps the band as it is.
+    QList<Feldblock> kopfbloecke;    // report header, under the title: values of the first row
+    QString seitenkopfText;          // page header of a report without columns: a heading
+    QList<Feldzeile> detailfelder;   // each row a block of lines instead of a line of columns
+    QStringList unterschriften;      // report footer: each label followed by a dotted line to sign on
     QString anzahlText;        // report footer "Anzahl …: n"; empty: no count
     QString summenText = QStringLiteral("Gesamtsumme:");   // before the sums of the report footer
     Bandhoehen hoehen;

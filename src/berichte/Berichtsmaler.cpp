@@ -35,8 +35,10 @@ Berichtsmaler::Schrift Berichtsmaler::schrift(double punkt, bool fett)
     f.setHintingPreference(QFont::PreferNoHinting);
     f.setBold(fett);
     // Any letter spacing turns ligatures off, so that "ff" and "fi" stay
-    // letters a reader can search for and copy out of a PDF.
-    f.setLetterSpacing(QFont::AbsoluteSpacing, 0.01);
+    // letters a reader can search for and copy out of a PDF. Qt keeps the
+    // spacing in 1/64 units and drops anything smaller, so 0.02 (0.002 mm a
+    // letter) is the least that still counts.
+    f.setLetterSpacing(QFont::AbsoluteSpacing, 0.02);
     return {f, QFontMetricsF(f), {}};
 }
 
@@ -80,6 +82,8 @@ void Berichtsmaler::seiteMalen(QPainter &p, int nr) const
     p.setPen(Qt::black);
     for (const Bandstelle &b : m_plan.seite(nr)) {
         const int y = oben + b.y;
+        if (formularband(p, b, y))
+            continue;
         switch (b.art) {
         case Band::Berichtskopf:
             berichtskopf(p, y);
@@ -343,4 +347,110 @@ void Berichtsmaler::seitenfuss(QPainter &p, int y, int nr) const
     zeile(p, m_klein, box, Qt::AlignRight | Qt::AlignVCenter, seite);
     zeile(p, m_klein, QRectF(links, y + 30, breite - m_klein.masse.horizontalAdvance(seite) - 50, h - 30),
           Qt::AlignLeft | Qt::AlignVCenter, b.titel);
+}
+
+namespace {
+
+// Form-like bands: the height of a label/value line, the width of the
+// labels and the space above a block's heading.
+constexpr double Feldzeilenhoehe = 45;
+constexpr double Feldtitelbreite = 450;
+constexpr double Blockabstand = 25;
+
+} // namespace
+
+double Berichtsmaler::feldzeilen(QPainter &p, double y, const QList<Feldzeile> &zeilen, int reihe) const
+{
+    const Berichtsbeschreibung &b = m_plan.beschreibung();
+    const Berichtsdaten &d = m_plan.daten();
+    const double links = b.seite.links;
+    const double wertBreite = b.seite.druckbreite() - Feldtitelbreite - Abstand;
+    for (const Feldzeile &f : zeilen) {
+        QStringList werte;
+        for (const QString &feld : f.felder) {
+            const QString w = Berichtsformat::text(d.wert(reihe, d.spalte(feld)), f.format).trimmed();
+            if (!w.isEmpty())
+                werte.append(w);
+        }
+        zeile(p, m_text, QRectF(links, y, Feldtitelbreite - Abstand, Feldzeilenhoehe), Qt::AlignLeft | Qt::AlignVCenter,
+              f.titel);
+        zeile(p, m_text, QRectF(links + Feldtitelbreite, y, wertBreite, Feldzeilenhoehe), Qt::AlignLeft | Qt::AlignVCenter,
+              werte.join(QLatin1Char(' ')));
+        y += Feldzeilenhoehe;
+    }
+    return y;
+}
+
+bool Berichtsmaler::formularband(QPainter &p, const Bandstelle &band, int y) const
+{
+    const Berichtsbeschreibung &b = m_plan.beschreibung();
+    const double links = b.seite.links;
+    const double breite = b.seite.druckbreite();
+    switch (band.art) {
+    case Band::Berichtskopf: {
+        if (b.kopfbloecke.isEmpty())
+            return false;
+        // The titles of cover sheets are long: they wrap onto a second line
+        // rather than lose their end.
+        const QRectF titel(links, y, breite, 2 * m_titel.masse.lineSpacing());
+        const int a = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+        p.setFont(m_titel.font);
+        const QRectF belegt = p.boundingRect(titel, a, b.titel);
+        p.setPen(QColor(0xc8, 0xc8, 0xc8));
+        p.drawText(titel.translated(5, 5), a, b.titel);
+        p.setPen(Qt::black);
+        p.drawText(titel, a, b.titel);
+        double zy = y + qMin(belegt.height(), titel.height()) + 10;
+        for (const QString &k : b.kopfzeilen) {
+            zeile(p, m_text, QRectF(links, zy, breite, Feldzeilenhoehe), Qt::AlignLeft | Qt::AlignVCenter, k);
+            zy += Feldzeilenhoehe;
+        }
+        for (const Feldblock &block : b.kopfbloecke) {
+            zy += Blockabstand;
+            if (!block.titel.isEmpty()) {
+                zeile(p, m_fett, QRectF(links, zy, breite, Feldzeilenhoehe), Qt::AlignLeft | Qt::AlignVCenter, block.titel);
+                zy += Feldzeilenhoehe;
+            }
+            zy = feldzeilen(p, zy, block.zeilen, 0);
+        }
+        return true;
+    }
+    case Band::Seitenkopf:
+        if (!b.spalten.isEmpty())
+            return false;
+        if (!b.seitenkopfText.isEmpty()) {
+            const double h = b.hoehen.seitenkopf;
+            zeile(p, m_fett, QRectF(links, y, breite, h - 15), Qt::AlignLeft | Qt::AlignBottom, b.seitenkopfText);
+            linie(p, links, links + breite, y + h - 8, 4);
+        }
+        return true;
+    case Band::Detail: {
+        if (b.detailfelder.isEmpty())
+            return false;
+        const double ende = feldzeilen(p, y + Blockabstand / 2, b.detailfelder, band.zeile);
+        // A thin rule parts the blocks of two rows.
+        linie(p, links, links + breite, qMin(ende + Blockabstand / 2, double(y + b.hoehen.detail - 2)), 1.5);
+        return true;
+    }
+    case Band::Berichtsfuss: {
+        if (b.unterschriften.isEmpty())
+            return false;
+        double zy = y + b.hoehen.berichtsfuss - b.unterschriften.size() * 2 * Feldzeilenhoehe;
+        if (!b.spalten.isEmpty())
+            berichtsfuss(p, y);
+        const double strichBreite = 900;
+        for (const QString &u : b.unterschriften) {
+            zeile(p, m_text, QRectF(links, zy, Feldtitelbreite - Abstand, Feldzeilenhoehe), Qt::AlignLeft | Qt::AlignBottom, u);
+            p.save();
+            p.setPen(QPen(Qt::black, 3, Qt::DotLine));
+            p.drawLine(QPointF(links + Feldtitelbreite, zy + Feldzeilenhoehe - 8),
+                       QPointF(links + Feldtitelbreite + strichBreite, zy + Feldzeilenhoehe - 8));
+            p.restore();
+            zy += 2 * Feldzeilenhoehe;
+        }
+        return true;
+    }
+    default:
+        return false;
+    }
 }

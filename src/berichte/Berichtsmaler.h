@@ -47,6 +47,12 @@ private:
     void gruppenfuss(QPainter &p, const Bandstelle &b) const;
     void berichtsfuss(QPainter &p, int y) const;
     void seitenfuss(QPainter &p, int y, int nr) const;
+    // The bands of form-like reports (Feldzeile): true when it painted the
+    // band, false for a band the report lays out in columns.
+    bool formularband(QPainter &p, const Bandstelle &b, int y) const;
+    // Label/value lines from `y` down with the values of row `reihe`; the
+    // y below the last line.
+    double feldzeilen(QPainter &p, double y, const QList<Feldzeile> &zeilen, int reihe) const;
     void summenzeile(QPainter &p, int y, int hoehe, const QString &text, const Summen &s) const;
     // One line of text in a box, shortened to fit.
     void zeile(QPainter &p, const Schrift &s, const QRectF &box, int ausrichtung, const QString &text) const;

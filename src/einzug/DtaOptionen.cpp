@@ -1,5 +1,6 @@
 #include "DtaOptionen.h"
 
+#include "DtausWriter.h"
 #include "Meldungen.h"
 
 #include <QDir>
@@ -86,6 +87,24 @@ tswDTAOpt Optionen(const QDate &dateidatum, const QDate &auftragsdatum, const QS
     o.KontoAbsender = absender.konto;
     o.bolTemp = temporaer;
     return o;
+}
+
+void WriterEinstellen(asoDTAClass &dta, const tswDTAOpt &optionen)
+{
+    dta.setDatenquelle(optionen.Datenquelle);
+    dta.setNameAbsender(optionen.NameAbsender);
+    dta.setBlzAbsender(optionen.BlzAbsender);
+    dta.setBankNameAbsender(optionen.BankNameAbsender);
+    dta.setKontoAbsender(optionen.KontoAbsender);
+    dta.setReferenzAbsender(optionen.ReferenzAbsender);
+    dta.setDiskDatum(optionen.DiskDatum);
+    dta.setAusfDatum(optionen.AusfDatum.isValid() ? QVariant(optionen.AusfDatum) : QVariant());
+    dta.setDiskKennz(optionen.DiskKennz);
+}
+
+QString Artkennzeichen(const tswDTAOpt &optionen)
+{
+    return optionen.DiskKennz.left(2).toUpper();
 }
 
 } // namespace DtaOptionen

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+class asoDTAClass;
+
 // The rules of the DTA options dialog (frmDTAErstellung), without widgets.
 namespace DtaOptionen {
 
@@ -52,6 +54,16 @@ struct Absender
 // target folder, the sender and the trial-run flag.
 tswDTAOpt Optionen(const QDate &dateidatum, const QDate &auftragsdatum, const QString &verarbeitungsart,
                    const QString &ziel, const Absender &absender, bool temporaer);
+
+// Gives a DTAUS writer the options, its properties in the order the writer
+// expects them: data source, sender name, bank code, bank name, account,
+// reference, file date, execution date (none when not a valid date) and
+// kind. The writer checks them; a refused value shows when it prepares.
+void WriterEinstellen(asoDTAClass &dta, const tswDTAOpt &optionen);
+
+// The kind code a run passes to the writer: the first two characters of
+// DiskKennz in capitals.
+QString Artkennzeichen(const tswDTAOpt &optionen);
 
 // The dialog's messages.
 extern const QString DatumInVergangenheit;   // "Das Erstellungsdatum liegt in der Vergangenheit!"

@@ -4,6 +4,7 @@
 #include "Dateiabschluss.h"
 #include "Datenbank.h"
 #include "DbFehler.h"
+#include "DtaOptionen.h"
 #include "DtaText.h"
 #include "DtausWriter.h"
 #include "Faelligkeit.h"
@@ -217,7 +218,7 @@ Ergebnis DtausUebergabe(const Einzugsauswahl &auswahl, const QList<qint64> &mark
         if (!jahrOk)
             throw DbFehler(Fehlernummer::FalscherTyp,
                            QStringLiteral("Typen unverträglich: für die DTAUS-Datei muss ein Jahr gewählt sein."));
-        const QString art = optionen.DiskKennz.left(2).toUpper();
+        const QString art = DtaOptionen::Artkennzeichen(optionen);
 
         Datenbank db = DatenbankOeffnen();
         Transaktion t(db);
@@ -240,15 +241,7 @@ Ergebnis DtausUebergabe(const Einzugsauswahl &auswahl, const QList<qint64> &mark
         const int schritt = int(markiert.size());
 
         asoDTAClass dta;
-        dta.setDatenquelle(optionen.Datenquelle);
-        dta.setNameAbsender(optionen.NameAbsender);
-        dta.setBlzAbsender(optionen.BlzAbsender);
-        dta.setBankNameAbsender(optionen.BankNameAbsender);
-        dta.setKontoAbsender(optionen.KontoAbsender);
-        dta.setReferenzAbsender(optionen.ReferenzAbsender);
-        dta.setDiskDatum(optionen.DiskDatum);
-        dta.setAusfDatum(optionen.AusfDatum.isValid() ? QVariant(optionen.AusfDatum) : QVariant());
-        dta.setDiskKennz(optionen.DiskKennz);
+        DtaOptionen::WriterEinstellen(dta, optionen);
         melden(fortschritt, schritt, QStringLiteral("Daten werden vorbereitet..."));
         if (!dta.CreateDtaDTAUS(db, qint16(jahr), Monatsnummer(auswahl.monat), art, 0))
             return ergebnis;

@@ -7,6 +7,7 @@
 #include "frmBeenden.h"
 #include "frmBeitraege.h"
 #include "frmCodeliste.h"
+#include "frmDTAUebersicht.h"
 #include "frmDienststellen.h"
 #include "frmEinzugsermaechtigung.h"
 #include "frmFirmen.h"
@@ -55,6 +56,7 @@ void FensterAnschliessen(frmMDI &haupt)
         frmMitglieder::Aufruf(QStringLiteral("Bearbeiten"), 0, 0, QString(), h.innenbereich());
     });
     Befehle::registrieren(QStringLiteral("DTA"), [](frmMDI &h) { frmMitgliederFibu::Aufruf(h.innenbereich()); });
+    Befehle::registrieren(QStringLiteral("DTAÜ"), [](frmMDI &h) { frmDTAUebersicht::Aufruf(h.innenbereich()); });
     Befehle::registrieren(QStringLiteral("MitgliederAktive"),
                           [](frmMDI &h) { frmMitgliederStatistik::Aufruf(h.innenbereich()); });
     Befehle::registrieren(QStringLiteral("MitgliederGesamt"),
