@@ -1,5 +1,7 @@
 #include "Abfrage.h"
 
+#include <optional>
+
 #include "PgAnweisung.h"
 
 #include <QStringEncoder>
@@ -71,8 +73,40 @@ QString datumAlsText(const QDate &d)
 
 QString datumZeitAlsText(const QDateTime &d) { return d.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); }
 
+namespace {
+
+// The digits s[von, von + n) as a number; -1 when one is no digit.
+int ziffern(const QString &s, qsizetype von, qsizetype n)
+{
+    int z = 0;
+    for (qsizetype i = von; i < von + n; ++i) {
+        const char16_t c = s.at(i).unicode();
+        if (c < u'0' || c > u'9')
+            return -1;
+        z = z * 10 + (c - u'0');
+    }
+    return z;
+}
+
+// "yyyy-MM-dd" read digit by digit: lists read tens of thousands of dates,
+// and Qt's general parser costs several times as much. Anything else goes
+// to that parser.
+std::optional<QDate> schnellesDatum(const QString &s)
+{
+    if (s.size() < 10 || s.at(4) != QLatin1Char('-') || s.at(7) != QLatin1Char('-'))
+        return std::nullopt;
+    const int j = ziffern(s, 0, 4), m = ziffern(s, 5, 2), t = ziffern(s, 8, 2);
+    if (j < 0 || m < 0 || t < 0)
+        return std::nullopt;
+    return QDate(j, m, t);   // invalid for a day that does not exist, as Qt's parser
+}
+
+} // namespace
+
 QDate datumAusText(const QString &s)
 {
+    if (const auto d = schnellesDatum(s))
+        return *d;
     return QDate::fromString(s.left(10), Qt::ISODate);
 }
 
@@ -81,6 +115,16 @@ QDateTime datumZeitAusText(const QString &s)
     if (s.size() <= 10) {
         const QDate d = datumAusText(s);
         return d.isValid() ? QDateTime(d, QTime(0, 0)) : QDateTime();
+    }
+    // "yyyy-MM-dd HH:mm:ss" (or with 'T') read by hand, as the date above.
+    if (s.size() == 19 && (s.at(10) == QLatin1Char(' ') || s.at(10) == QLatin1Char('T'))
+        && s.at(13) == QLatin1Char(':') && s.at(16) == QLatin1Char(':')) {
+        const auto d = schnellesDatum(s);
+        const int h = ziffern(s, 11, 2), mi = ziffern(s, 14, 2), se = ziffern(s, 17, 2);
+        if (d && h >= 0 && mi >= 0 && se >= 0) {
+            const QTime z(h, mi, se);
+            return d->isValid() && z.isValid() ? QDateTime(*d, z) : QDateTime();
+        }
     }
     QString t = s.left(19);
     t[10] = QLatin1Char('T');
@@ -120,7 +164,8 @@ Abfrage::~Abfrage()
 Abfrage::Abfrage(Abfrage &&other) noexcept
     : m_db(other.m_db), m_stmt(std::exchange(other.m_stmt, nullptr)), m_pg(std::move(other.m_pg)),
       m_sql(std::move(other.m_sql)),
-      m_spalten(std::move(other.m_spalten)), m_parameter(std::move(other.m_parameter)),
+      m_spalten(std::move(other.m_spalten)), m_spaltenWieGelesen(std::move(other.m_spaltenWieGelesen)),
+      m_parameter(std::move(other.m_parameter)),
       m_parameterPlatz(std::move(other.m_parameterPlatz)), m_naechster(other.m_naechster),
       m_texte(std::move(other.m_texte)), m_zeile(other.m_zeile)
 {
@@ -390,6 +435,11 @@ bool Abfrage::hatSpalte(const QString &spalte) const
 
 int Abfrage::index(const QString &spalte) const
 {
+    // Rows are read name by name, row after row: the spelling once found is
+    // looked up as given, without folding its case again.
+    const auto schon = m_spaltenWieGelesen.constFind(spalte);
+    if (schon != m_spaltenWieGelesen.cend() && m_zeile)
+        return *schon;
     if (m_spalten.isEmpty()) {
         const int n = spaltenAnzahl();
         for (int i = n - 1; i >= 0; --i)   // the first of equal names wins
@@ -401,6 +451,7 @@ int Abfrage::index(const QString &spalte) const
                        QStringLiteral("Die Spalte '%1' ist in der Abfrage nicht vorhanden.").arg(spalte));
     if (!m_zeile)
         throw DbFehler(Fehlernummer::KeinAktuellerDatensatz, QStringLiteral("Kein aktueller Datensatz."));
+    m_spaltenWieGelesen.insert(spalte, *it);
     return *it;
 }
 

@@ -93,6 +93,7 @@ private:
     std::unique_ptr<PgAnweisung> m_pg;   // instead of m_stmt on the server
     QString m_sql;
     mutable QHash<QString, int> m_spalten;   // lower-case name -> index
+    mutable QHash<QString, int> m_spaltenWieGelesen;   // name as the caller spelt it -> index
     // Parameter names as bound, in the order first bound, with their index
     // (0 when the statement lacks the name). A statement run row after row is
     // bound in the same order each time, so the name after the last one is

@@ -261,6 +261,16 @@ Datenbank &Datenbank::operator=(Datenbank &&other) noexcept = default;
 
 const QString &Datenbank::pfad() const { return m_kern->pfad; }
 Datenbank::Motor Datenbank::motor() const { return m_kern->server ? Motor::Server : Motor::Datei; }
+
+int Datenbank::parameterGrenze() const
+{
+    return m_kern->server ? 65535 : sqlite3_limit(handle(), SQLITE_LIMIT_VARIABLE_NUMBER, -1);
+}
+
+QString Datenbank::zeilensperre(const QString &alias) const
+{
+    return motor() == Motor::Server ? QStringLiteral(" FOR UPDATE OF ") + alias : QString();
+}
 sqlite3 *Datenbank::handle() const { return m_kern->datei; }
 PgVerbindung *Datenbank::server() const { return m_kern->server.get(); }
 Datenbank Datenbank::teilen() const { return Datenbank(m_kern); }

@@ -61,6 +61,14 @@ public:
     // The file's path, or the server's connection text (without password).
     const QString &pfad() const;
     Motor motor() const;
+    // The clause that locks the rows a SELECT reads of the table known by
+    // `alias` until the transaction ends: " FOR UPDATE OF alias" on the
+    // server; nothing on the file, whose write transaction already keeps
+    // every other writer out.
+    QString zeilensperre(const QString &alias) const;
+    // The most parameters one statement may take: 999 on the file's
+    // engine, 65535 on the server.
+    int parameterGrenze() const;
     sqlite3 *handle() const;          // the file's engine; null on the server
     PgVerbindung *server() const;     // null on a file
 

@@ -17,9 +17,15 @@ Betrag Kandidat::betrag() const
     return Einzugsbetrag(intervall, mitgliedsbetrag, bearbeitungsbetrag, erstAbbuchung);
 }
 
-QList<Kandidat> KandidatenLesen(Datenbank &db, const Einzugsauswahl &auswahl)
+QList<Kandidat> KandidatenLesen(Datenbank &db, const Einzugsauswahl &auswahl, bool sperren)
 {
-    Abfrage a = Abfrage::gespeichert(db, QStringLiteral("qryprmMitgliederStatistik_AP"));
+    const QString name = QStringLiteral("qryprmMitgliederStatistik_AP");
+    QString sql = db.gespeicherteAbfrage(name).trimmed();
+    if (sql.endsWith(QLatin1Char(';')))
+        sql.chop(1);
+    if (sperren)
+        sql += db.zeilensperre(QStringLiteral("m"));   // the query names the member table "m"
+    Abfrage a(db, sql);
     a.binde(QStringLiteral("prmFirmenID"), QString::number(auswahl.firmenId));
     a.binde(QStringLiteral("prmStatusVon"), Verarbeitungsstatus::Erfasst);
     a.binde(QStringLiteral("prmStatusBis"), Verarbeitungsstatus::BankeinzugZugestellt);
@@ -28,6 +34,7 @@ QList<Kandidat> KandidatenLesen(Datenbank &db, const Einzugsauswahl &auswahl)
     a.binde(QStringLiteral("prmAbbuchungJN"), auswahl.abbuchung);
     a.binde(QStringLiteral("prmIntervall"), auswahl.einzugsId);
     QList<Kandidat> kandidaten;
+    kandidaten.reserve(1024);
     while (a.naechste()) {
         Kandidat k;
         k.mitgliederId = a.zahl(QStringLiteral("MitgliederID"));

@@ -55,4 +55,7 @@ Betrag Einzugsbetrag(int intervall, Betrag monatsbeitrag, Betrag bearbeitungsbet
 
 // The candidates of the choice in member-number order (states 10 to 30,
 // monthly fee above 0). On the caller's connection; throws DbFehler.
-QList<Kandidat> KandidatenLesen(Datenbank &db, const Einzugsauswahl &auswahl);
+// `sperren`: the members read stay locked until the caller's transaction
+// ends, so a run on another workstation waits and then no longer finds them
+// due (a collection run reads its members so).
+QList<Kandidat> KandidatenLesen(Datenbank &db, const Einzugsauswahl &auswahl, bool sperren = false);

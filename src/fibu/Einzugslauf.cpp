@@ -20,6 +20,9 @@
 #include <QDir>
 #include <QHash>
 
+#include <algorithm>
+#include <optional>
+
 namespace Einzugslauf {
 
 namespace {
@@ -46,28 +49,6 @@ void melden(const Fortschritt &f, int schritt, const QString &text)
         f.melden(schritt, text);
 }
 
-// Takes the member for this run: succeeds only while the member is still
-// due as read. On the server the row stays locked until the run ends, so a
-// second run over the member waits and then finds it moved on; on the file
-// the run's write transaction already keeps every other writer out.
-Abfrage beanspruchung(Datenbank &db)
-{
-    return Abfrage(db, QStringLiteral(
-        "UPDATE Mitgliederstamm SET NaechsteFaelligkeit = NaechsteFaelligkeit "
-        "WHERE MitgliederID = :prmID AND NaechsteFaelligkeit = :prmFaellig AND EinzugsID = :prmEinzug "
-        "AND Verarbeitungsstatus BETWEEN :prmVon AND :prmBis"));
-}
-
-bool beanspruchen(Abfrage &a, const Kandidat &k, const Einzugsauswahl &auswahl)
-{
-    a.binde(QStringLiteral("prmID"), k.mitgliederId)
-        .binde(QStringLiteral("prmFaellig"), k.naechsteFaelligkeit)
-        .binde(QStringLiteral("prmEinzug"), auswahl.einzugsId)
-        .binde(QStringLiteral("prmVon"), Verarbeitungsstatus::Erfasst)
-        .binde(QStringLiteral("prmBis"), Verarbeitungsstatus::BankeinzugZugestellt);
-    return a.ausfuehren() == 1;
-}
-
 // What a payment row holds beyond the member's own account and amount;
 // the two kinds of run fill it differently. Null values stay empty.
 struct Zahlungszeile
@@ -77,68 +58,131 @@ struct Zahlungszeile
     QVariant adatum, anwender, transaktionsId;
 };
 
-// The statement of the payment rows, prepared once per run.
-Abfrage zahlungszeilen(Datenbank &db)
+// The payment rows of a run, written a block of rows per statement: one
+// statement per row costs a round trip each on the server. A block holds as
+// many rows as the engine takes parameters for, at most 200.
+class Zahlungszeilen
 {
-    return Abfrage(db, QStringLiteral(
-        "INSERT INTO tblDaten (DTAIndex, Art, MitgliederID, Empfaenger, Konto, BLZ, Bank, IBAN, BIC, Betrag, "
-        "Verw1, Verw2, Erw1, Erw2, Erw3, Erw4, Erw5, Erw6, SepaZweck, NaechsteFaelligkeit, ADatum, Anwender, "
-        "TransaktionsID, Aktiv, erledigt) "
-        "VALUES (:prmLauf, :prmArt, :prmID, :prmEmpfaenger, :prmKonto, :prmBLZ, :prmBank, :prmIBAN, :prmBIC, "
-        ":prmBetrag, :prmVerw1, :prmVerw2, :prmErw1, :prmErw2, :prmErw3, :prmErw4, :prmErw5, :prmErw6, "
-        ":prmSepaZweck, :prmFaellig, :prmADatum, :prmAnwender, :prmTransaktion, 1, 0)"));
-}
-
-void zahlungSchreiben(Abfrage &a, qint32 lauf, const QString &art, const Kandidat &k, const Zahlungszeile &z)
-{
-    const QDate neu = Faelligkeit::NaechsteFaelligkeitBerechnen(k.naechsteFaelligkeit, k.intervall);
-    a.binde(QStringLiteral("prmLauf"), lauf)
-        .binde(QStringLiteral("prmArt"), art)
-        .binde(QStringLiteral("prmID"), k.mitgliederId)
-        .binde(QStringLiteral("prmEmpfaenger"), z.empfaenger)
-        .binde(QStringLiteral("prmKonto"), k.konto)
-        .binde(QStringLiteral("prmBLZ"), k.blz)
-        .binde(QStringLiteral("prmBank"), z.bank)
-        .binde(QStringLiteral("prmIBAN"), k.iban)
-        .binde(QStringLiteral("prmBIC"), k.bic)
-        .binde(QStringLiteral("prmBetrag"), QVariant::fromValue(k.betrag()))
-        .binde(QStringLiteral("prmVerw1"), Verwendungszweck1(k))
-        .binde(QStringLiteral("prmVerw2"), Verwendungszweck2(k, neu))
-        .binde(QStringLiteral("prmSepaZweck"), z.sepaZweck)
-        .binde(QStringLiteral("prmFaellig"), neu)
-        .binde(QStringLiteral("prmADatum"), z.adatum)
-        .binde(QStringLiteral("prmAnwender"), z.anwender)
-        .binde(QStringLiteral("prmTransaktion"), z.transaktionsId);
-    for (int i = 0; i < 6; ++i) {
-        const QString erw = z.erw.value(i);
-        a.binde(QStringLiteral("prmErw%1").arg(i + 1), erw.isNull() ? QVariant() : QVariant(erw));
+public:
+    explicit Zahlungszeilen(Datenbank &db)
+        : m_db(db), m_block(std::clamp<qsizetype>(db.parameterGrenze() / spalten().size(), 1, 200))
+    {
     }
-    a.ausfuehren();
-}
 
-// The marked members, by member number, among the candidates the run read
-// inside its transaction: each one still due is claimed, handed to `buchen` with its
-// step (its place among the marked members) and counted as collected; the
-// others are counted as skipped.
-void markierteBuchen(Datenbank &db, QList<Kandidat> kandidaten, const Einzugsauswahl &auswahl,
-                     const QList<qint64> &markiert, Ergebnis &ergebnis,
-                     const std::function<void(const Kandidat &, int schritt)> &buchen)
+    void anfuegen(qint32 lauf, const QString &art, const Kandidat &k, const Zahlungszeile &z)
+    {
+        const QDate neu = Faelligkeit::NaechsteFaelligkeitBerechnen(k.naechsteFaelligkeit, k.intervall);
+        QVariantList w{lauf,        art,      k.mitgliederId, z.empfaenger, k.konto,
+                       k.blz,       z.bank,   k.iban,         k.bic,        QVariant::fromValue(k.betrag()),
+                       Verwendungszweck1(k), Verwendungszweck2(k, neu)};
+        for (int i = 0; i < 6; ++i) {
+            const QString erw = z.erw.value(i);
+            w << (erw.isNull() ? QVariant() : QVariant(erw));
+        }
+        w << z.sepaZweck << neu << z.adatum << z.anwender << z.transaktionsId;
+        m_zeilen.append(std::move(w));
+        if (m_zeilen.size() == m_block)
+            schreiben();
+    }
+
+    // Writes the rows still held.
+    void abschliessen()
+    {
+        if (!m_zeilen.isEmpty())
+            schreiben();
+    }
+
+private:
+    static const QStringList &spalten()
+    {
+        static const QStringList s{
+            QStringLiteral("DTAIndex"), QStringLiteral("Art"),       QStringLiteral("MitgliederID"),
+            QStringLiteral("Empfaenger"), QStringLiteral("Konto"),   QStringLiteral("BLZ"),
+            QStringLiteral("Bank"),     QStringLiteral("IBAN"),      QStringLiteral("BIC"),
+            QStringLiteral("Betrag"),   QStringLiteral("Verw1"),     QStringLiteral("Verw2"),
+            QStringLiteral("Erw1"),     QStringLiteral("Erw2"),      QStringLiteral("Erw3"),
+            QStringLiteral("Erw4"),     QStringLiteral("Erw5"),      QStringLiteral("Erw6"),
+            QStringLiteral("SepaZweck"), QStringLiteral("NaechsteFaelligkeit"), QStringLiteral("ADatum"),
+            QStringLiteral("Anwender"), QStringLiteral("TransaktionsID")};
+        return s;
+    }
+
+    // Parameter names of row `zeile`: ":z<row>_<column>".
+    const QStringList &namen(qsizetype zeile)
+    {
+        while (m_namen.size() <= zeile) {
+            QStringList n;
+            for (qsizetype c = 0; c < spalten().size(); ++c)
+                n << QStringLiteral("z%1_%2").arg(m_namen.size()).arg(c);
+            m_namen.append(n);
+        }
+        return m_namen.at(zeile);
+    }
+
+    QString sqlFuer(qsizetype zeilen)
+    {
+        QString sql = QStringLiteral("INSERT INTO tblDaten (") + spalten().join(QStringLiteral(", "))
+                      + QStringLiteral(", Aktiv, erledigt) VALUES ");
+        for (qsizetype i = 0; i < zeilen; ++i) {
+            if (i > 0)
+                sql += QStringLiteral(", ");
+            sql += QStringLiteral("(:") + namen(i).join(QStringLiteral(", :")) + QStringLiteral(", 1, 0)");
+        }
+        return sql;
+    }
+
+    void schreiben()
+    {
+        const qsizetype n = m_zeilen.size();
+        // A full block reuses its prepared statement; the last, shorter one is prepared once.
+        std::optional<Abfrage> &a = n == m_block ? m_voll : m_rest;
+        if (!a)
+            a.emplace(m_db, sqlFuer(n));
+        for (qsizetype i = 0; i < n; ++i) {
+            const QStringList &nm = namen(i);
+            const QVariantList &w = m_zeilen.at(i);
+            for (qsizetype c = 0; c < w.size(); ++c)
+                a->binde(nm.at(c), w.at(c));
+        }
+        a->ausfuehren();
+        m_zeilen.clear();
+    }
+
+    Datenbank &m_db;
+    const qsizetype m_block;
+    QList<QVariantList> m_zeilen;
+    QList<QStringList> m_namen;
+    std::optional<Abfrage> m_voll, m_rest;
+};
+
+// The marked members, by member number, among the candidates the run reads
+// inside its transaction: those still due are returned in the order they
+// were marked (and counted as collected), the others counted as skipped.
+// The read locks the members (see KandidatenLesen), so no other run takes
+// them until this one ends.
+QList<Kandidat> markierteLesen(Datenbank &db, const Einzugsauswahl &auswahl, const QList<qint64> &markiert,
+                               Ergebnis &ergebnis, bool *keineKandidaten = nullptr)
 {
-    QHash<qint64, Kandidat> faellig;
-    for (Kandidat &k : kandidaten)
-        faellig.insert(k.mitgliederId, std::move(k));
-    Abfrage anspruch = beanspruchung(db);
-    int schritt = 0;
+    QList<Kandidat> kandidaten = KandidatenLesen(db, auswahl, true);
+    if (keineKandidaten)
+        *keineKandidaten = kandidaten.isEmpty();
+    QHash<qint64, qsizetype> platz;
+    platz.reserve(kandidaten.size());
+    for (qsizetype i = 0; i < kandidaten.size(); ++i)
+        platz.insert(kandidaten.at(i).mitgliederId, i);
+    QList<Kandidat> faellig;
+    faellig.reserve(markiert.size());
     for (qint64 id : markiert) {
-        ++schritt;
-        const auto k = faellig.constFind(id);
-        if (k == faellig.cend() || !beanspruchen(anspruch, *k, auswahl)) {
+        const auto p = platz.constFind(id);
+        if (p == platz.cend()) {
             ergebnis.uebersprungen.append(id);
             continue;
         }
-        buchen(*k, schritt);
+        faellig.append(std::move(kandidaten[*p]));
+        platz.erase(p);   // a member marked twice is collected once
         ergebnis.gebucht.append(id);
     }
+    return faellig;
 }
 
 // The due-date advance of every member the run collected.
@@ -226,18 +270,19 @@ Ergebnis DtausUebergabe(const Einzugsauswahl &auswahl, const QList<qint64> &mark
 
         if (fortschritt.beginnen)
             fortschritt.beginnen(int(markiert.size()));
-        Abfrage zeilen = zahlungszeilen(db);
-        markierteBuchen(db, KandidatenLesen(db, auswahl), auswahl, markiert, ergebnis,
-                        [&](const Kandidat &k, int schritt) {
-            melden(fortschritt, schritt,
+        Zahlungszeilen zeilen(db);
+        int gezaehlt = 0;
+        for (const Kandidat &k : markierteLesen(db, auswahl, markiert, ergebnis)) {
+            melden(fortschritt, ++gezaehlt,
                    QStringLiteral("Mitglied: ") + k.kontoinhaber.left(27) + QStringLiteral(" wird berechnet..."));
             Zahlungszeile z;
             z.empfaenger = k.kontoinhaber.left(27);
             z.bank = k.bankname.left(50);
             z.sepaZweck = k.sepaZweck;
             z.erw = k.erw;
-            zahlungSchreiben(zeilen, ergebnis.lauf, art, k, z);
-        });
+            zeilen.anfuegen(ergebnis.lauf, art, k, z);
+        }
+        zeilen.abschliessen();
         const int schritt = int(markiert.size());
 
         asoDTAClass dta;
@@ -277,10 +322,11 @@ Ergebnis SepaUebergabe(const Einzugsauswahl &auswahl, const QList<qint64> &marki
     try {
         Datenbank db = DatenbankOeffnen();
         Transaktion t(db);
-        QList<Kandidat> kandidaten = KandidatenLesen(db, auswahl);
-        keineKandidaten = kandidaten.isEmpty();
-        if (keineKandidaten)
+        const QList<Kandidat> faellig = markierteLesen(db, auswahl, markiert, ergebnis, &keineKandidaten);
+        if (keineKandidaten) {
+            ergebnis.uebersprungen.clear();
             throw KeineKandidaten{};
+        }
         ergebnis.lauf = NummernKreisHolen(QStringLiteral("DTA"), 1);
 
         // The transactions are numbered in the order they are collected, so
@@ -288,8 +334,8 @@ Ergebnis SepaUebergabe(const Einzugsauswahl &auswahl, const QList<qint64> &marki
         // references.
         QList<SepaZahlung> zahlungen;
         Betrag summe;
-        Abfrage zeilen = zahlungszeilen(db);
-        markierteBuchen(db, std::move(kandidaten), auswahl, markiert, ergebnis, [&](const Kandidat &k, int) {
+        Zahlungszeilen zeilen(db);
+        for (const Kandidat &k : faellig) {
             const int n = int(zahlungen.size()) + 1;
             Zahlungszeile z;
             z.empfaenger = umgesetzt(k.kontoinhaber);
@@ -298,10 +344,11 @@ Ergebnis SepaUebergabe(const Einzugsauswahl &auswahl, const QList<qint64> &marki
             z.adatum = auftrag.ausfuehrungText;
             z.anwender = ModStart::AktuellerAnwender;
             z.transaktionsId = QString::number(n).rightJustified(4, QLatin1Char('0'));
-            zahlungSchreiben(zeilen, ergebnis.lauf, art, k, z);
+            zeilen.anfuegen(ergebnis.lauf, art, k, z);
             zahlungen << SepaZahlungAus(k, n);
             summe += k.betrag();
-        });
+        }
+        zeilen.abschliessen();
         if (zahlungen.isEmpty())
             return ergebnis;   // every marked member was skipped
 

@@ -123,6 +123,47 @@ private slots:
             QCOMPARE(lesen.datum(QStringLiteral("Tag")), datum);
         QCOMPARE(datumAlsText(datum), gespeichert.toString());
     }
+
+    // Stored texts read back as dates and times: what the engine holds as
+    // written by this program, by others, or damaged.
+    void gespeicherteTexte_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QDate>("datum");
+        QTest::addColumn<QDateTime>("zeit");
+        const QDate d(2030, 1, 31);
+        QTest::newRow("Datum") << QStringLiteral("2030-01-31") << d << QDateTime(d, QTime(0, 0));
+        QTest::newRow("Datum mit Zeit") << QStringLiteral("2030-01-31 09:41:05") << d << QDateTime(d, QTime(9, 41, 5));
+        QTest::newRow("ISO mit T") << QStringLiteral("2030-01-31T23:59:59") << d << QDateTime(d, QTime(23, 59, 59));
+        QTest::newRow("Schaltjahr") << QStringLiteral("2028-02-29") << QDate(2028, 2, 29)
+                                    << QDateTime(QDate(2028, 2, 29), QTime(0, 0));
+        QTest::newRow("Tag gibt es nicht") << QStringLiteral("2030-02-30") << QDate() << QDateTime();
+        QTest::newRow("Monat 13") << QStringLiteral("2030-13-01") << QDate() << QDateTime();
+        QTest::newRow("Stunde 24") << QStringLiteral("2030-01-31 24:00:00") << d << QDateTime();
+        QTest::newRow("Buchstabe") << QStringLiteral("2030-0a-31") << QDate() << QDateTime();
+        QTest::newRow("deutsche Schreibweise") << QStringLiteral("31.01.2030") << QDate() << QDateTime();
+        QTest::newRow("leer") << QString() << QDate() << QDateTime();
+    }
+    void gespeicherteTexte()
+    {
+        QFETCH(QString, text);
+        QFETCH(QDate, datum);
+        QFETCH(QDateTime, zeit);
+        Datenbank db = oeffnen();
+        Abfrage a(db, QStringLiteral("INSERT INTO T (Nr, Name) VALUES (1, :text)"));
+        a.binde(QStringLiteral("text"), text.isNull() ? QVariant() : QVariant(text));
+        a.ausfuehren();
+        Abfrage lesen(db, QStringLiteral("SELECT Name FROM T"));
+        // Read twice: the second read finds the column under the name as spelt.
+        QVERIFY(lesen.naechste());
+        for (int i = 0; i < 2; ++i) {
+            QCOMPARE(lesen.datum(QStringLiteral("Name")), datum);
+            QCOMPARE(lesen.datumZeit(QStringLiteral("Name")), zeit);
+        }
+        QCOMPARE(lesen.datum(QStringLiteral("NAME")), datum);
+        QVERIFY(!lesen.naechste());
+        QVERIFY_THROWS_EXCEPTION(DbFehler, lesen.datum(QStringLiteral("Name")));
+    }
 };
 
 QTEST_MAIN(TstBinden)

@@ -180,6 +180,47 @@ private slots:
         QCOMPARE(zahl(QStringLiteral("SELECT COUNT(*) AS n FROM tblDaten WHERE Aktiv = 1")), 0);
     }
 
+    // A run over more members than one statement writes rows for: every
+    // member gets its row, numbered in the order marked, and the document
+    // carries them all.
+    void vieleMitglieder()
+    {
+        QList<qint64> markiert;
+        const QVariantMap vorlage = mitglied(1002);
+        for (qint64 id = 5100; id > 5000; --id) {
+            QStringList spalten, namen;
+            QVariantMap werte;
+            for (auto w = vorlage.cbegin(); w != vorlage.cend(); ++w) {
+                spalten << w.key();
+                namen << QStringLiteral(":p") + QString::number(spalten.size());
+                QVariant wert = w.value();
+                if (w.key().compare(QLatin1String("MitgliederID"), Qt::CaseInsensitive) == 0)
+                    wert = id;
+                else if (w.key().compare(QLatin1String("MandatsID"), Qt::CaseInsensitive) == 0)
+                    wert = QStringLiteral("M-%1").arg(id);
+                werte.insert(namen.last().mid(1), wert);
+            }
+            ausfuehren(QStringLiteral("INSERT INTO Mitgliederstamm (%1) VALUES (%2)")
+                           .arg(spalten.join(QLatin1Char(',')), namen.join(QLatin1Char(','))),
+                       werte);
+            markiert << id;
+        }
+        markiert << 1001;
+        const Einzugslauf::Ergebnis e = Einzugslauf::SepaUebergabe(auswahl(), markiert, auftrag(ziel(QStringLiteral("viele"))));
+        QVERIFY2(e.erfolgreich, qPrintable(m_meldungen->texte().join(QLatin1Char('\n'))));
+        QCOMPARE(e.gebucht, markiert);
+        QStringList erwartet;
+        for (qsizetype i = 0; i < markiert.size(); ++i)
+            erwartet << QStringLiteral("TransaktionsID=%1 MitgliederID=%2")
+                            .arg(QString::number(i + 1).rightJustified(4, QLatin1Char('0')))
+                            .arg(markiert.at(i));
+        QCOMPARE(zahlungen(e.lauf, {QStringLiteral("TransaktionsID"), QStringLiteral("MitgliederID")}), erwartet);
+        const QByteArray xml = lesen(e.datei);
+        SepaSchemaPruefen(xml, SepaArt::Lastschrift, SEPAFormatEinstellung());
+        QCOMPARE(texte(xml, QStringLiteral("NbOfTxs")).value(0), QStringLiteral("101"));
+        QCOMPARE(mitglied(5001).value(QStringLiteral("NaechsteFaelligkeit")).toDate(), QDate(2030, 4, 30));
+    }
+
     // The kind code follows the debit-order flag first, then the document.
     void arten_data()
     {
