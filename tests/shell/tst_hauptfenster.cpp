@@ -608,6 +608,9 @@ private slots:
         // The commission button opens the commission window.
         haupt.BefehlAusfuehren(QStringLiteral("Provision"));
         QVERIFY(geoeffneteFenster(haupt).contains(QStringLiteral("frmMitgliederAktiv")));
+        // The payment archive button opens the archive overview.
+        haupt.BefehlAusfuehren(QStringLiteral("DTAÜ"));
+        QVERIFY(geoeffneteFenster(haupt).contains(QStringLiteral("frmDTAUebersicht")));
 
         // Closing opens the exit dialog, which stays one however often it is asked for.
         QVERIFY(!haupt.close());
