@@ -7,7 +7,12 @@
 #include "Iban.h"
 #include "SepaText.h"
 
+#include <QHash>
+#include <QSet>
+
+#include <algorithm>
 #include <functional>
+#include <limits>
 
 namespace Vorpruefung {
 
@@ -145,13 +150,57 @@ bool BereitsEingezogen(Datenbank &db, const Kandidat &k)
     return eingezogen(a, k);
 }
 
+namespace {
+
+// The members among `kandidaten` already collected for the due date a
+// collection would now write: one statement per such date (a run has one
+// or a few) over the range of their numbers, instead of one per member,
+// which on the server costs a round trip each.
+QSet<qint64> bereitsEingezogene(Datenbank &db, const QList<Kandidat> &kandidaten)
+{
+    struct Bereich
+    {
+        qint64 von = std::numeric_limits<qint64>::max();
+        qint64 bis = std::numeric_limits<qint64>::min();
+    };
+    QHash<QDate, Bereich> je;
+    for (const Kandidat &k : kandidaten) {
+        const QDate neu = NeueFaelligkeit(k);
+        if (!neu.isValid())
+            continue;
+        Bereich &b = je[neu];
+        b.von = std::min(b.von, k.mitgliederId);
+        b.bis = std::max(b.bis, k.mitgliederId);
+    }
+    QHash<QDate, QSet<qint64>> gefunden;
+    Abfrage a(db, QStringLiteral(
+        "SELECT DISTINCT MitgliederID FROM tblDaten "
+        "WHERE erledigt = 1 AND NaechsteFaelligkeit = :prmFaellig AND MitgliederID BETWEEN :prmVon AND :prmBis"));
+    for (auto b = je.cbegin(); b != je.cend(); ++b) {
+        a.binde(QStringLiteral("prmFaellig"), b.key())
+            .binde(QStringLiteral("prmVon"), b->von)
+            .binde(QStringLiteral("prmBis"), b->bis);
+        QSet<qint64> &ids = gefunden[b.key()];
+        while (a.naechste())
+            ids.insert(a.zahl(QStringLiteral("MitgliederID")));
+        a.zuruecksetzen();
+    }
+    QSet<qint64> eingezogen;
+    for (const Kandidat &k : kandidaten)
+        if (gefunden.value(NeueFaelligkeit(k)).contains(k.mitgliederId))
+            eingezogen.insert(k.mitgliederId);
+    return eingezogen;
+}
+
+} // namespace
+
 QList<Vorpruefungsfehler> Pruefen(Datenbank &db, const QList<Kandidat> &markiert, const Einzugsart &art)
 {
     QList<Vorpruefungsfehler> fehler;
-    Abfrage a = eingezogenAbfrage(db);
+    const QSet<qint64> eingezogen = bereitsEingezogene(db, markiert);
     for (const Kandidat &k : markiert) {
         fehler += KandidatPruefen(k, art);
-        if (eingezogen(a, k))
+        if (eingezogen.contains(k.mitgliederId))
             fehler.append({k.mitgliederId, anzeigename(k), FeldFaelligkeit,
                            QStringLiteral("Für die Fälligkeit %1 bereits eingezogen")
                                .arg(NeueFaelligkeit(k).toString(QStringLiteral("dd.MM.yyyy")))});
