@@ -108,16 +108,9 @@ frmDTAUebersicht::frmDTAUebersicht(QWidget *eltern) : QWidget(eltern)
 
     auto *rahmen = new QGroupBox(QStringLiteral("Übersicht aller Buchungen ..."), this);
     m_liste = new Archivliste(this);
-    m_lvTable = new QTreeView(rahmen);
-    m_lvTable->setObjectName(QStringLiteral("lvTable"));
-    m_lvTable->setRootIsDecorated(false);
-    m_lvTable->setUniformRowHeights(true);
-    m_lvTable->setAlternatingRowColors(true);
+    m_lvTable = Modellansicht(QStringLiteral("lvTable"), m_liste, rahmen);
     m_lvTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_lvTable->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_lvTable->setModel(m_liste);
-    m_lvTable->header()->setSectionsClickable(true);
-    SortierenBeiKlick(m_lvTable);
 
     m_lvSumme = new QTreeWidget(rahmen);
     m_lvSumme->setObjectName(QStringLiteral("lvSumme"));
@@ -133,11 +126,8 @@ frmDTAUebersicht::frmDTAUebersicht(QWidget *eltern) : QWidget(eltern)
     r->addWidget(m_lvTable, 1);
     r->addWidget(m_lvSumme);
 
-    m_cmbFunktion = new QComboBox(this);
-    m_cmbFunktion->setObjectName(QStringLiteral("cmbFunktion"));
-    m_cmbFunktion->setToolTip(QStringLiteral("Bitte wählen Sie eine Funktion aus"));
-    m_cmdAusfuehren = new QPushButton(QStringLiteral("&Ausführen"), this);
-    m_cmdAusfuehren->setObjectName(QStringLiteral("cmdAusfuehren"));
+    m_cmbFunktion = Funktionsauswahl(this);
+    m_cmdAusfuehren = Ausfuehrenknopf(this);
     auto *unten = new QHBoxLayout;
     unten->addStretch(1);
     unten->addWidget(m_cmbFunktion);

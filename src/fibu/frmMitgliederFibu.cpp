@@ -140,14 +140,7 @@ frmMitgliederFibu::frmMitgliederFibu(QWidget *eltern) : QWidget(eltern)
     k->setColumnStretch(3, 1);
 
     m_liste = new Kandidatenliste(this);
-    m_lvTable = new QTreeView(this);
-    m_lvTable->setObjectName(QStringLiteral("lvTable"));
-    m_lvTable->setRootIsDecorated(false);
-    m_lvTable->setUniformRowHeights(true);
-    m_lvTable->setAlternatingRowColors(true);
-    m_lvTable->setModel(m_liste);
-    m_lvTable->header()->setSectionsClickable(true);
-    SortierenBeiKlick(m_lvTable);
+    m_lvTable = Modellansicht(QStringLiteral("lvTable"), m_liste, this);
 
     for (int i = 0; i < 2; ++i) {
         m_txtGesamt[i] = Anzeigefeld(Steuerelementname(QStringLiteral("txtGesamt"), i), this);
@@ -156,11 +149,8 @@ frmMitgliederFibu::frmMitgliederFibu(QWidget *eltern) : QWidget(eltern)
     m_txtGesamt[0]->setText(QStringLiteral("0"));
     m_txtGesamt[1]->setText(SummeUndAnzahlText({}, 0));
 
-    m_cmbFunktion = new QComboBox(this);
-    m_cmbFunktion->setObjectName(QStringLiteral("cmbFunktion"));
-    m_cmbFunktion->setToolTip(QStringLiteral("Bitte wählen Sie eine Funktion aus"));
-    m_cmdAusfuehren = new QPushButton(QStringLiteral("&Ausführen"), this);
-    m_cmdAusfuehren->setObjectName(QStringLiteral("cmdAusfuehren"));
+    m_cmbFunktion = Funktionsauswahl(this);
+    m_cmdAusfuehren = Ausfuehrenknopf(this);
     auto *unten = new QHBoxLayout;
     unten->addWidget(Beschriftung(QStringLiteral("Gesamtanzahl der Mitglieder:"), m_txtGesamt[0], this));
     unten->addWidget(m_txtGesamt[0]);

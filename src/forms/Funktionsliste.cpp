@@ -1,6 +1,7 @@
 #include "Funktionsliste.h"
 
 #include <QComboBox>
+#include <QPushButton>
 
 namespace {
 
@@ -32,4 +33,19 @@ QString GewaehlteFunktion(const QComboBox *cmbFunktion)
 {
     const QString text = cmbFunktion->currentText();
     return istBitteWaehlen(text) ? QString() : text;
+}
+
+QComboBox *Funktionsauswahl(QWidget *eltern)
+{
+    auto *box = new QComboBox(eltern);
+    box->setObjectName(QStringLiteral("cmbFunktion"));
+    box->setToolTip(QStringLiteral("Bitte wählen Sie eine Funktion aus"));
+    return box;
+}
+
+QPushButton *Ausfuehrenknopf(QWidget *eltern)
+{
+    auto *knopf = new QPushButton(QStringLiteral("&Ausführen"), eltern);
+    knopf->setObjectName(QStringLiteral("cmdAusfuehren"));
+    return knopf;
 }

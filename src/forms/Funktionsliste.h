@@ -4,6 +4,8 @@
 #include <QStringList>
 
 class QComboBox;
+class QPushButton;
+class QWidget;
 
 // The function selector cmbFunktion of a record window: a list-only
 // drop-down with the window's fixed entries, one of them "Bitte wählen ...",
@@ -20,3 +22,7 @@ void FunktionslisteZuruecksetzen(QComboBox *cmbFunktion);
 
 // The entry shown, which the run button acts on; "" for "Bitte wählen ...".
 QString GewaehlteFunktion(const QComboBox *cmbFunktion);
+
+// The selector itself and the button beside it that runs the chosen entry.
+QComboBox *Funktionsauswahl(QWidget *eltern);
+QPushButton *Ausfuehrenknopf(QWidget *eltern);

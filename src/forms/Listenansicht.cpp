@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QTableWidget>
+#include <QTreeView>
 #include <QTreeWidget>
 
 namespace {
@@ -72,4 +73,16 @@ void SortierenBeiKlick(QTreeView *liste)
     liste->header()->setSectionsClickable(true);
     QObject::connect(liste->header(), &QHeaderView::sectionClicked, liste,
                      [liste](int spalte) { SpalteSortieren(liste, spalte); });
+}
+
+QTreeView *Modellansicht(const QString &name, QAbstractItemModel *modell, QWidget *eltern)
+{
+    auto *ansicht = new QTreeView(eltern);
+    ansicht->setObjectName(name);
+    ansicht->setRootIsDecorated(false);
+    ansicht->setUniformRowHeights(true);
+    ansicht->setAlternatingRowColors(true);
+    ansicht->setModel(modell);
+    SortierenBeiKlick(ansicht);
+    return ansicht;
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+class QAbstractItemModel;
+class QString;
 class QTableWidget;
 class QTreeView;
 class QTreeWidget;
+class QWidget;
 
 // Sorting of list views by a clicked column heading: a click on the column
 // that is already the sort column switches between ascending and descending;
@@ -16,3 +19,8 @@ void SpalteSortieren(QTreeView *liste, int spalte);
 void SortierenBeiKlick(QTreeWidget *liste);
 void SortierenBeiKlick(QTableWidget *liste);
 void SortierenBeiKlick(QTreeView *liste);
+
+// A flat list view over a table model, one line a row with alternating
+// colours, that sorts on a click on a column heading. Selection and editing
+// stay as the window wants them.
+QTreeView *Modellansicht(const QString &name, QAbstractItemModel *modell, QWidget *eltern);

@@ -57,21 +57,11 @@ frmMahnungUebersicht::frmMahnungUebersicht(QWidget *eltern) : QWidget(eltern)
     setWindowTitle(QStringLiteral("Mahnungsübersicht"));
 
     m_liste = new Mahnungsliste(this);
-    m_lvMahnung = new QTreeView(this);
-    m_lvMahnung->setObjectName(QStringLiteral("lvMahnung"));
-    m_lvMahnung->setRootIsDecorated(false);
-    m_lvMahnung->setUniformRowHeights(true);
-    m_lvMahnung->setAlternatingRowColors(true);
+    m_lvMahnung = Modellansicht(QStringLiteral("lvMahnung"), m_liste, this);
     m_lvMahnung->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_lvMahnung->setModel(m_liste);
-    m_lvMahnung->header()->setSectionsClickable(true);
-    SortierenBeiKlick(m_lvMahnung);
 
-    m_cmbFunktion = new QComboBox(this);
-    m_cmbFunktion->setObjectName(QStringLiteral("cmbFunktion"));
-    m_cmbFunktion->setToolTip(QStringLiteral("Bitte wählen Sie eine Funktion aus"));
-    m_cmdAusfuehren = new QPushButton(QStringLiteral("&Ausführen"), this);
-    m_cmdAusfuehren->setObjectName(QStringLiteral("cmdAusfuehren"));
+    m_cmbFunktion = Funktionsauswahl(this);
+    m_cmdAusfuehren = Ausfuehrenknopf(this);
 
     auto *unten = new QHBoxLayout;
     unten->addStretch(1);

@@ -12,6 +12,7 @@
 #include "Logbuch.h"
 #include "Meldungen.h"
 #include "ModStart.h"
+#include "Personalauswahl.h"
 #include "Pflichtfelder.h"
 #include "Provisionsliste.h"
 #include "SchluesselListe.h"
@@ -88,19 +89,11 @@ frmMitgliederAktiv::frmMitgliederAktiv(QWidget *eltern) : QWidget(eltern)
     setObjectName(QStringLiteral("frmMitgliederAktiv"));
     setWindowTitle(QStringLiteral("Provisionsberechnung"));
 
-    auto *auswahlRahmen = new QGroupBox(QStringLiteral("Gewerkschaft-, und Personalauswahl ..."), this);
-    m_cmbFirma = new SchluesselListe(auswahlRahmen);
-    m_cmbFirma->setObjectName(QStringLiteral("cmbFirma"));
-    m_cmbFirma->setToolTip(QStringLiteral("Wählen Sie die Gewerkschaft aus"));
-    m_cmbPersonal = new SchluesselListe(auswahlRahmen);
-    m_cmbPersonal->setObjectName(QStringLiteral("cmbPersonal"));
-    m_cmbPersonal->setToolTip(QStringLiteral("Wählen Sie den Mitarbeiter aus"));
-    auto *a = new QGridLayout(auswahlRahmen);
-    a->addWidget(Beschriftung(QStringLiteral("&Gewerkschaft"), m_cmbFirma, auswahlRahmen), 0, 0);
-    a->addWidget(m_cmbFirma, 0, 1);
-    a->addWidget(Beschriftung(QStringLiteral("&Personal:"), m_cmbPersonal, auswahlRahmen), 1, 0);
-    a->addWidget(m_cmbPersonal, 1, 1);
-    a->setColumnStretch(1, 1);
+    const Personalauswahl auswahl =
+        PersonalauswahlRahmen(QStringLiteral("Gewerkschaft-, und Personalauswahl ..."), QStringLiteral("&Personal:"), this);
+    QGroupBox *auswahlRahmen = auswahl.rahmen;
+    m_cmbFirma = auswahl.firma;
+    m_cmbPersonal = auswahl.personal;
 
     auto *datumRahmen = new QGroupBox(QStringLiteral("Erfassungsdatum"), this);
     m_txtDatumVon = Datumsfeld(QStringLiteral("txtDatumVon"), QStringLiteral("Erster Erfassungstag (TT.MM.JJJJ)"), datumRahmen);
@@ -116,18 +109,11 @@ frmMitgliederAktiv::frmMitgliederAktiv(QWidget *eltern) : QWidget(eltern)
     d->addWidget(cmdAktualisieren, 1, 2);
 
     m_liste = new Provisionsliste(this);
-    m_lvTable = new QTreeView(this);
-    m_lvTable->setObjectName(QStringLiteral("lvTable"));
-    m_lvTable->setRootIsDecorated(false);
-    m_lvTable->setUniformRowHeights(true);
-    m_lvTable->setAlternatingRowColors(true);
+    m_lvTable = Modellansicht(QStringLiteral("lvTable"), m_liste, this);
     m_lvTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_lvTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_lvTable->setModel(m_liste);
-    m_lvTable->header()->setSectionsClickable(true);
     // Columns as wide as their contents; the amounts stay beside the names.
     m_lvTable->header()->setStretchLastSection(false);
-    SortierenBeiKlick(m_lvTable);
 
     m_txtGesamt = Anzeigefeld(QStringLiteral("txtGesamt"), this);
     m_txtGesamt->setText(QStringLiteral("0"));
@@ -141,11 +127,8 @@ frmMitgliederAktiv::frmMitgliederAktiv(QWidget *eltern) : QWidget(eltern)
     m_lblGesamt[0]->setBuddy(m_txtGesamt);
     m_lblGesamt[1]->setBuddy(m_txtProv);
 
-    m_cmbFunktion = new QComboBox(this);
-    m_cmbFunktion->setObjectName(QStringLiteral("cmbFunktion"));
-    m_cmbFunktion->setToolTip(QStringLiteral("Bitte wählen Sie eine Funktion aus"));
-    m_cmdAusfuehren = new QPushButton(QStringLiteral("&Ausführen"), this);
-    m_cmdAusfuehren->setObjectName(QStringLiteral("cmdAusfuehren"));
+    m_cmbFunktion = Funktionsauswahl(this);
+    m_cmdAusfuehren = Ausfuehrenknopf(this);
     m_cmdAusfuehren->setEnabled(false);
 
     auto *summen = new QGridLayout;

@@ -11,15 +11,9 @@
 
 QTreeView *Mitgliederansicht(const QString &name, Mitgliederliste *liste, QWidget *eltern)
 {
-    auto *ansicht = new QTreeView(eltern);
-    ansicht->setObjectName(name);
-    ansicht->setRootIsDecorated(false);
-    ansicht->setUniformRowHeights(true);
-    ansicht->setAlternatingRowColors(true);
+    QTreeView *ansicht = Modellansicht(name, liste, eltern);
     ansicht->setSelectionBehavior(QAbstractItemView::SelectRows);
     ansicht->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ansicht->setModel(liste);
-    SortierenBeiKlick(ansicht);
     return ansicht;
 }
 

@@ -13,6 +13,7 @@
 #include "Mitgliederansicht.h"
 #include "Mitgliederliste.h"
 #include "Perioden.h"
+#include "Personalauswahl.h"
 #include "SchluesselListe.h"
 #include "Statistikdiagramm.h"
 
@@ -62,19 +63,11 @@ frmMitgliederStatistik::frmMitgliederStatistik(QWidget *eltern) : QWidget(eltern
     setObjectName(QStringLiteral("frmMitgliederStatistik"));
     setWindowTitle(QStringLiteral("Mitgliederübersicht"));
 
-    auto *auswahlRahmen = new QGroupBox(QStringLiteral("Gewerkschaft,- und Personalauswahl ..."), this);
-    m_cmbFirma = new SchluesselListe(auswahlRahmen);
-    m_cmbFirma->setObjectName(QStringLiteral("cmbFirma"));
-    m_cmbFirma->setToolTip(QStringLiteral("Wählen Sie die Gewerkschaft aus"));
-    m_cmbPersonal = new SchluesselListe(auswahlRahmen);
-    m_cmbPersonal->setObjectName(QStringLiteral("cmbPersonal"));
-    m_cmbPersonal->setToolTip(QStringLiteral("Wählen Sie den Mitarbeiter aus"));
-    auto *a = new QGridLayout(auswahlRahmen);
-    a->addWidget(Beschriftung(QStringLiteral("&Gewerkschaft"), m_cmbFirma, auswahlRahmen), 0, 0);
-    a->addWidget(m_cmbFirma, 0, 1);
-    a->addWidget(Beschriftung(QStringLiteral("&Personal"), m_cmbPersonal, auswahlRahmen), 1, 0);
-    a->addWidget(m_cmbPersonal, 1, 1);
-    a->setColumnStretch(1, 1);
+    const Personalauswahl auswahl =
+        PersonalauswahlRahmen(QStringLiteral("Gewerkschaft,- und Personalauswahl ..."), QStringLiteral("&Personal"), this);
+    QGroupBox *auswahlRahmen = auswahl.rahmen;
+    m_cmbFirma = auswahl.firma;
+    m_cmbPersonal = auswahl.personal;
 
     auto *zeitRahmen = new QGroupBox(QStringLiteral("Erfassungszeitraum"), this);
     m_cmbMonat = new SchluesselListe(zeitRahmen);
@@ -156,11 +149,8 @@ frmMitgliederStatistik::frmMitgliederStatistik(QWidget *eltern) : QWidget(eltern
         unten->addWidget(m_txtGesamt[i]);
     }
     unten->addStretch(1);
-    m_cmbFunktion = new QComboBox(this);
-    m_cmbFunktion->setObjectName(QStringLiteral("cmbFunktion"));
-    m_cmbFunktion->setToolTip(QStringLiteral("Bitte wählen Sie eine Funktion aus"));
-    auto *cmdAusfuehren = new QPushButton(QStringLiteral("&Ausführen"), this);
-    cmdAusfuehren->setObjectName(QStringLiteral("cmdAusfuehren"));
+    m_cmbFunktion = Funktionsauswahl(this);
+    auto *cmdAusfuehren = Ausfuehrenknopf(this);
     auto *cmdAktualisieren = new QPushButton(QStringLiteral("&Aktualisieren"), this);
     cmdAktualisieren->setObjectName(QStringLiteral("cmdAktualisieren"));
     cmdAktualisieren->setToolTip(QStringLiteral("Liest die Liste neu"));

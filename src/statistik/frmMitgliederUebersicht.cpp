@@ -64,11 +64,8 @@ frmMitgliederUebersicht::frmMitgliederUebersicht(QWidget *eltern) : QWidget(elte
     m_lvTable = Mitgliederansicht(QStringLiteral("lvTable"), m_liste, this);
 
     m_txtGesamt = Anzahlfeld(0, this);
-    m_cmbFunktion = new QComboBox(this);
-    m_cmbFunktion->setObjectName(QStringLiteral("cmbFunktion"));
-    m_cmbFunktion->setToolTip(QStringLiteral("Bitte wählen Sie eine Funktion aus"));
-    auto *cmdAusfuehren = new QPushButton(QStringLiteral("&Ausführen"), this);
-    cmdAusfuehren->setObjectName(QStringLiteral("cmdAusfuehren"));
+    m_cmbFunktion = Funktionsauswahl(this);
+    auto *cmdAusfuehren = Ausfuehrenknopf(this);
     auto *unten = new QHBoxLayout;
     unten->addWidget(Beschriftung(QStringLiteral("Gesamtanzahl der Mitglieder:"), m_txtGesamt, this));
     unten->addWidget(m_txtGesamt);
