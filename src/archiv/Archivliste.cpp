@@ -14,7 +14,7 @@ double tag(const QString &archiviert)
 
 QString EuroSumme(const Betrag &betrag) { return betrag.text(2, true) + QStringLiteral(" €"); }
 
-Archivliste::Archivliste(QObject *eltern) : SortierbareTabelle(eltern) {}
+Archivliste::Archivliste(QObject *eltern) : Zeilentabelle(SpaltenAnzahl, eltern) {}
 
 void Archivliste::setzen(QList<Archivlaeufe::Lauf> laeufe)
 {
@@ -38,10 +38,6 @@ QString Archivliste::text(int zeile, int spalte) const
     }
     return {};
 }
-
-int Archivliste::rowCount(const QModelIndex &eltern) const { return eltern.isValid() ? 0 : int(m_zeilen.size()); }
-
-int Archivliste::columnCount(const QModelIndex &eltern) const { return eltern.isValid() ? 0 : SpaltenAnzahl; }
 
 QVariant Archivliste::data(const QModelIndex &index, int rolle) const
 {
@@ -86,11 +82,3 @@ double Archivliste::sortierZahl(int zeile, int spalte) const
 
 QString Archivliste::sortierText(int zeile, int spalte) const { return text(zeile, spalte); }
 
-void Archivliste::umordnen(const QList<int> &reihe)
-{
-    QList<Archivlaeufe::Lauf> neu;
-    neu.reserve(m_zeilen.size());
-    for (int i : reihe)
-        neu.append(m_zeilen.at(i));
-    m_zeilen = std::move(neu);
-}

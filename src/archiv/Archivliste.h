@@ -7,7 +7,7 @@
 // run with the columns "Dateiname", "Ausführungsdatum", "Diskettendatum",
 // "Anzahl Daten", "Summe Beträge", "DTAIndex", "Monat", "Bankname". Dates
 // sort by their day, counts, sums, run numbers and months by value.
-class Archivliste : public SortierbareTabelle
+class Archivliste : public Zeilentabelle<Archivlaeufe::Lauf>
 {
     Q_OBJECT
 
@@ -22,8 +22,6 @@ public:
     // The text a cell shows.
     QString text(int zeile, int spalte) const;
 
-    int rowCount(const QModelIndex &eltern = {}) const override;
-    int columnCount(const QModelIndex &eltern = {}) const override;
     QVariant data(const QModelIndex &index, int rolle = Qt::DisplayRole) const override;
     QVariant headerData(int abschnitt, Qt::Orientation richtung, int rolle = Qt::DisplayRole) const override;
 
@@ -31,10 +29,6 @@ protected:
     bool istZahlenspalte(int spalte) const override;
     double sortierZahl(int zeile, int spalte) const override;
     QString sortierText(int zeile, int spalte) const override;
-    void umordnen(const QList<int> &reihe) override;
-
-private:
-    QList<Archivlaeufe::Lauf> m_zeilen;
 };
 
 // "1.234,50 €": an amount as the overview shows it.

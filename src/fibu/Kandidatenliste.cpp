@@ -9,7 +9,7 @@ QString SummeUndAnzahlText(const Betrag &summe, int anzahl)
     return summe.text(2, true) + QStringLiteral(" € /") + QString::number(anzahl);
 }
 
-Kandidatenliste::Kandidatenliste(QObject *eltern) : SortierbareTabelle(eltern) {}
+Kandidatenliste::Kandidatenliste(QObject *eltern) : Zeilentabelle(SpaltenAnzahl, eltern) {}
 
 void Kandidatenliste::setzen(QList<Kandidat> kandidaten)
 {
@@ -67,16 +67,6 @@ Betrag Kandidatenliste::gesamtsumme() const
     for (const Zeile &z : m_zeilen)
         summe += z.betrag;
     return summe;
-}
-
-int Kandidatenliste::rowCount(const QModelIndex &eltern) const
-{
-    return eltern.isValid() ? 0 : int(m_zeilen.size());
-}
-
-int Kandidatenliste::columnCount(const QModelIndex &eltern) const
-{
-    return eltern.isValid() ? 0 : SpaltenAnzahl;
 }
 
 QString Kandidatenliste::spaltenText(const Zeile &z, int spalte) const
@@ -162,11 +152,3 @@ double Kandidatenliste::sortierZahl(int zeile, int spalte) const
 
 QString Kandidatenliste::sortierText(int zeile, int spalte) const { return spaltenText(m_zeilen.at(zeile), spalte); }
 
-void Kandidatenliste::umordnen(const QList<int> &reihe)
-{
-    QList<Zeile> neu;
-    neu.reserve(m_zeilen.size());
-    for (int i : reihe)
-        neu.append(std::move(m_zeilen[i]));
-    m_zeilen = std::move(neu);
-}

@@ -3,6 +3,14 @@
 #include "Einzugskandidaten.h"
 #include "SortierbareTabelle.h"
 
+// A line of the candidate list: the candidate, its amount and its tick.
+struct Kandidatenlistenzeile
+{
+    Kandidat kandidat;
+    Betrag betrag;
+    bool markiert = false;
+};
+
 // The candidate list of the member accounts window: one line per candidate
 // with a check box, columns "Auftragsnummer", "Auftragsdatum", "Nächster
 // Einzugsdatum", "Anrede", "Name", "Vorname", "PLZ", "Ort", "Betrag",
@@ -13,7 +21,7 @@
 // lines; clearing a line clears the lines from the first down to it, and the
 // count and sum become 0 (lines below keep their marks). A run takes every
 // ticked line, whatever the count says.
-class Kandidatenliste : public SortierbareTabelle
+class Kandidatenliste : public Zeilentabelle<Kandidatenlistenzeile>
 {
     Q_OBJECT
 
@@ -42,8 +50,6 @@ public:
     // All lines' amounts.
     Betrag gesamtsumme() const;
 
-    int rowCount(const QModelIndex &eltern = {}) const override;
-    int columnCount(const QModelIndex &eltern = {}) const override;
     QVariant data(const QModelIndex &index, int rolle = Qt::DisplayRole) const override;
     bool setData(const QModelIndex &index, const QVariant &wert, int rolle = Qt::EditRole) override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
@@ -57,18 +63,11 @@ protected:
     bool istZahlenspalte(int spalte) const override;
     double sortierZahl(int zeile, int spalte) const override;
     QString sortierText(int zeile, int spalte) const override;
-    void umordnen(const QList<int> &reihe) override;
 
 private:
-    struct Zeile
-    {
-        Kandidat kandidat;
-        Betrag betrag;
-        bool markiert = false;
-    };
+    using Zeile = Kandidatenlistenzeile;
     QString spaltenText(const Zeile &z, int spalte) const;
 
-    QList<Zeile> m_zeilen;
     int m_anzahl = 0;
     Betrag m_summe;
 };

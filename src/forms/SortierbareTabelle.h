@@ -27,3 +27,31 @@ protected:
     // reihe[i] of the old one.
     virtual void umordnen(const QList<int> &reihe) = 0;
 };
+
+// A sortable table whose rows are the values of a list it holds itself and
+// whose number of columns is fixed; the list models of the windows need no
+// more of the row bookkeeping than that.
+template <class Zeile>
+class Zeilentabelle : public SortierbareTabelle
+{
+public:
+    Zeilentabelle(int spalten, QObject *eltern) : SortierbareTabelle(eltern), m_spalten(spalten) {}
+
+    int rowCount(const QModelIndex &eltern = {}) const override { return eltern.isValid() ? 0 : int(m_zeilen.size()); }
+    int columnCount(const QModelIndex &eltern = {}) const override { return eltern.isValid() ? 0 : m_spalten; }
+
+protected:
+    void umordnen(const QList<int> &reihe) override
+    {
+        QList<Zeile> neu;
+        neu.reserve(m_zeilen.size());
+        for (int i : reihe)
+            neu.append(std::move(m_zeilen[i]));
+        m_zeilen = std::move(neu);
+    }
+
+    QList<Zeile> m_zeilen;
+
+private:
+    int m_spalten;
+};

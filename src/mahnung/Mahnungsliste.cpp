@@ -1,6 +1,6 @@
 #include "Mahnungsliste.h"
 
-Mahnungsliste::Mahnungsliste(QObject *eltern) : SortierbareTabelle(eltern) {}
+Mahnungsliste::Mahnungsliste(QObject *eltern) : Zeilentabelle(SpaltenAnzahl, eltern) {}
 
 void Mahnungsliste::setzen(QList<Mahnung> mahnungen)
 {
@@ -27,16 +27,6 @@ QList<int> Mahnungsliste::markierteZeilen() const
         if (m_zeilen.at(i).markiert)
             zeilen.append(i);
     return zeilen;
-}
-
-int Mahnungsliste::rowCount(const QModelIndex &eltern) const
-{
-    return eltern.isValid() ? 0 : int(m_zeilen.size());
-}
-
-int Mahnungsliste::columnCount(const QModelIndex &eltern) const
-{
-    return eltern.isValid() ? 0 : SpaltenAnzahl;
 }
 
 QString Mahnungsliste::spaltenText(const Mahnung &m, int spalte)
@@ -124,11 +114,3 @@ QString Mahnungsliste::sortierText(int zeile, int spalte) const
     return spaltenText(m_zeilen.at(zeile).mahnung, spalte);
 }
 
-void Mahnungsliste::umordnen(const QList<int> &reihe)
-{
-    QList<Zeile> neu;
-    neu.reserve(m_zeilen.size());
-    for (int i : reihe)
-        neu.append(std::move(m_zeilen[i]));
-    m_zeilen = std::move(neu);
-}

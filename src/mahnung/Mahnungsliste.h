@@ -3,11 +3,18 @@
 #include "Mahnungen.h"
 #include "SortierbareTabelle.h"
 
+// A line of the dunning overview's list: the row to be dunned and its tick.
+struct Mahnungslistenzeile
+{
+    Mahnung mahnung;
+    bool markiert = false;
+};
+
 // The list of the dunning overview: one line per row to be dunned, with a
 // check box of its own (each line is marked on its own), columns
 // "Mitglieder-ID", "FirmenID", "Anrede", "Name", "Ort", "Telefon", "Mobil",
 // "Betrag", "Stufe", "DTA", "Auftragsdatum".
-class Mahnungsliste : public SortierbareTabelle
+class Mahnungsliste : public Zeilentabelle<Mahnungslistenzeile>
 {
     Q_OBJECT
 
@@ -25,8 +32,6 @@ public:
     // The lines whose box is ticked, in the list's order.
     QList<int> markierteZeilen() const;
 
-    int rowCount(const QModelIndex &eltern = {}) const override;
-    int columnCount(const QModelIndex &eltern = {}) const override;
     QVariant data(const QModelIndex &index, int rolle = Qt::DisplayRole) const override;
     bool setData(const QModelIndex &index, const QVariant &wert, int rolle = Qt::EditRole) override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
@@ -36,15 +41,8 @@ protected:
     bool istZahlenspalte(int spalte) const override;
     double sortierZahl(int zeile, int spalte) const override;
     QString sortierText(int zeile, int spalte) const override;
-    void umordnen(const QList<int> &reihe) override;
 
 private:
-    struct Zeile
-    {
-        Mahnung mahnung;
-        bool markiert = false;
-    };
+    using Zeile = Mahnungslistenzeile;
     static QString spaltenText(const Mahnung &m, int spalte);
-
-    QList<Zeile> m_zeilen;
 };

@@ -7,16 +7,6 @@ void Provisionsliste::setzen(QList<AktiveMitglieder::Zeile> zeilen)
     endResetModel();
 }
 
-int Provisionsliste::rowCount(const QModelIndex &eltern) const
-{
-    return eltern.isValid() ? 0 : int(m_zeilen.size());
-}
-
-int Provisionsliste::columnCount(const QModelIndex &eltern) const
-{
-    return eltern.isValid() ? 0 : SpaltenAnzahl;
-}
-
 QString Provisionsliste::text(const AktiveMitglieder::Zeile &z, int spalte) const
 {
     switch (spalte) {
@@ -71,11 +61,3 @@ double Provisionsliste::sortierZahl(int zeile, int spalte) const
 
 QString Provisionsliste::sortierText(int zeile, int spalte) const { return text(m_zeilen.at(zeile), spalte); }
 
-void Provisionsliste::umordnen(const QList<int> &reihe)
-{
-    QList<AktiveMitglieder::Zeile> neu;
-    neu.reserve(m_zeilen.size());
-    for (int i : reihe)
-        neu.append(m_zeilen.at(i));
-    m_zeilen = std::move(neu);
-}

@@ -7,20 +7,18 @@
 // the columns "Mitglieds-Nr", "Erfasst am", "Anrede", "Name", "Vorname",
 // "PLZ", "Ort", "Jahres-Betrag" ("120,00 €"). Clicking a heading sorts;
 // numbers, dates and amounts by value.
-class Provisionsliste : public SortierbareTabelle
+class Provisionsliste : public Zeilentabelle<AktiveMitglieder::Zeile>
 {
     Q_OBJECT
 
 public:
     enum Spalte { MitgliedsNr, ErfasstAm, Anrede, Name, Vorname, PLZ, Ort, JahresBetrag, SpaltenAnzahl };
 
-    explicit Provisionsliste(QObject *eltern = nullptr) : SortierbareTabelle(eltern) {}
+    explicit Provisionsliste(QObject *eltern = nullptr) : Zeilentabelle(SpaltenAnzahl, eltern) {}
 
     void setzen(QList<AktiveMitglieder::Zeile> zeilen);
     const AktiveMitglieder::Zeile &zeile(int nr) const { return m_zeilen.at(nr); }
 
-    int rowCount(const QModelIndex &eltern = {}) const override;
-    int columnCount(const QModelIndex &eltern = {}) const override;
     QVariant data(const QModelIndex &index, int rolle = Qt::DisplayRole) const override;
     QVariant headerData(int abschnitt, Qt::Orientation richtung, int rolle = Qt::DisplayRole) const override;
 
@@ -28,10 +26,7 @@ protected:
     bool istZahlenspalte(int spalte) const override;
     double sortierZahl(int zeile, int spalte) const override;
     QString sortierText(int zeile, int spalte) const override;
-    void umordnen(const QList<int> &reihe) override;
 
 private:
     QString text(const AktiveMitglieder::Zeile &z, int spalte) const;
-
-    QList<AktiveMitglieder::Zeile> m_zeilen;
 };

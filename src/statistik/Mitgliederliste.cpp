@@ -25,7 +25,7 @@ QList<Mitgliederzeile> MitgliederzeilenLesen(Abfrage &a, const QString &datumssp
 }
 
 Mitgliederliste::Mitgliederliste(const QString &datumsueberschrift, bool markierbar, QObject *eltern)
-    : SortierbareTabelle(eltern), m_datumsueberschrift(datumsueberschrift), m_markierbar(markierbar)
+    : Zeilentabelle(SpaltenAnzahl, eltern), m_datumsueberschrift(datumsueberschrift), m_markierbar(markierbar)
 {
 }
 
@@ -79,16 +79,6 @@ QString Mitgliederliste::text(int zeile, int spalte) const
     case VA: return VerarbeitungsstatusText(z.status);
     }
     return {};
-}
-
-int Mitgliederliste::rowCount(const QModelIndex &eltern) const
-{
-    return eltern.isValid() ? 0 : int(m_zeilen.size());
-}
-
-int Mitgliederliste::columnCount(const QModelIndex &eltern) const
-{
-    return eltern.isValid() ? 0 : SpaltenAnzahl;
 }
 
 QVariant Mitgliederliste::data(const QModelIndex &index, int rolle) const
@@ -153,11 +143,3 @@ double Mitgliederliste::sortierZahl(int zeile, int spalte) const
 
 QString Mitgliederliste::sortierText(int zeile, int spalte) const { return text(zeile, spalte); }
 
-void Mitgliederliste::umordnen(const QList<int> &reihe)
-{
-    QList<Zeile> neu;
-    neu.reserve(m_zeilen.size());
-    for (int i : reihe)
-        neu.append(std::move(m_zeilen[i]));
-    m_zeilen = std::move(neu);
-}

@@ -30,6 +30,13 @@ struct Mitgliederzeile
 // plz, Ort, Mitgliedsbetrag and Verarbeitungsstatus.
 QList<Mitgliederzeile> MitgliederzeilenLesen(Abfrage &abfrage, const QString &datumsspalte);
 
+// A line of a member list with its tick.
+struct MarkierbareMitgliederzeile
+{
+    Mitgliederzeile daten;
+    bool markiert = false;
+};
+
 // The member list of the statistics and overview windows: columns
 // "Mitglieder-ID", "Erfassungsdatum", the date column (heading given),
 // "Einzugszeitraum", "Anrede", "Name", "Vorname", "PLZ", "Ort", "Betrag"
@@ -38,7 +45,7 @@ QList<Mitgliederzeile> MitgliederzeilenLesen(Abfrage &abfrage, const QString &da
 //
 // A markable list has a check box on each line's first column; the marked
 // count is the number of ticked lines, and every change of it is signalled.
-class Mitgliederliste : public SortierbareTabelle
+class Mitgliederliste : public Zeilentabelle<MarkierbareMitgliederzeile>
 {
     Q_OBJECT
 
@@ -60,8 +67,6 @@ public:
     // The text a cell shows.
     QString text(int zeile, int spalte) const;
 
-    int rowCount(const QModelIndex &eltern = {}) const override;
-    int columnCount(const QModelIndex &eltern = {}) const override;
     QVariant data(const QModelIndex &index, int rolle = Qt::DisplayRole) const override;
     bool setData(const QModelIndex &index, const QVariant &wert, int rolle = Qt::EditRole) override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
@@ -74,15 +79,9 @@ protected:
     bool istZahlenspalte(int spalte) const override;
     double sortierZahl(int zeile, int spalte) const override;
     QString sortierText(int zeile, int spalte) const override;
-    void umordnen(const QList<int> &reihe) override;
 
 private:
-    struct Zeile
-    {
-        Mitgliederzeile daten;
-        bool markiert = false;
-    };
-    QList<Zeile> m_zeilen;
+    using Zeile = MarkierbareMitgliederzeile;
     QString m_datumsueberschrift;
     bool m_markierbar;
     int m_markiert = 0;
