@@ -61,17 +61,7 @@ const QString LogErneut = QStringLiteral("Fehler bei Übergabe der Fibu");
 
 } // namespace
 
-frmDTAUebersicht *frmDTAUebersicht::Aufruf(QMdiArea *hauptbereich)
-{
-    if (!g_fenster) {
-        g_fenster = new frmDTAUebersicht;
-        g_fenster->m_hauptbereich = hauptbereich;
-        InHauptbereichEinfuegen(g_fenster, hauptbereich);
-        g_fenster->laden(hauptbereich);
-    }
-    FensterNachVorn(g_fenster, hauptbereich);
-    return g_fenster;
-}
+frmDTAUebersicht *frmDTAUebersicht::Aufruf(QMdiArea *hauptbereich) { return EinmaligAufrufen(g_fenster, hauptbereich); }
 
 frmDTAUebersicht *frmDTAUebersicht::offenesFenster() { return g_fenster; }
 

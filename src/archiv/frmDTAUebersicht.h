@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Archivlaeufe.h"
+#include "Fensteraufruf.h"
 
 #include <QWidget>
 
@@ -42,6 +43,9 @@ protected:
     void closeEvent(QCloseEvent *ereignis) override;
 
 private:
+    template <class Fenster>
+    friend Fenster *EinmaligAufrufen(QPointer<Fenster> &fenster, QMdiArea *hauptbereich);
+
     explicit frmDTAUebersicht(QWidget *eltern = nullptr);
     void laden(QWidget *hauptbereich);
     void ausfuehren();

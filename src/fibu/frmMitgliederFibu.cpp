@@ -58,17 +58,7 @@ QLineEdit *Anzeigefeld(const QString &name, QWidget *eltern)
 
 } // namespace
 
-frmMitgliederFibu *frmMitgliederFibu::Aufruf(QMdiArea *hauptbereich)
-{
-    if (!g_fenster) {
-        g_fenster = new frmMitgliederFibu;
-        g_fenster->m_hauptbereich = hauptbereich;
-        InHauptbereichEinfuegen(g_fenster, hauptbereich);
-        g_fenster->laden(hauptbereich);
-    }
-    FensterNachVorn(g_fenster, hauptbereich);
-    return g_fenster;
-}
+frmMitgliederFibu *frmMitgliederFibu::Aufruf(QMdiArea *hauptbereich) { return EinmaligAufrufen(g_fenster, hauptbereich); }
 
 frmMitgliederFibu *frmMitgliederFibu::offenesFenster() { return g_fenster; }
 

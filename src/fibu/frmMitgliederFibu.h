@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Fensteraufruf.h"
+
 #include <QWidget>
 
 class Kandidatenliste;
@@ -40,6 +42,9 @@ protected:
     void closeEvent(QCloseEvent *ereignis) override;
 
 private:
+    template <class Fenster>
+    friend Fenster *EinmaligAufrufen(QPointer<Fenster> &fenster, QMdiArea *hauptbereich);
+
     explicit frmMitgliederFibu(QWidget *eltern = nullptr);
     void laden(QWidget *hauptbereich);
     void firmaGewaehlt();

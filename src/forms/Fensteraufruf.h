@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPointer>
+
 class QMdiArea;
 class QWidget;
 
@@ -17,3 +19,20 @@ void FensterNachVorn(QWidget *fenster, QMdiArea *hauptbereich);
 // Closes the window together with its frame in the inner area, so no empty
 // frame stays behind; without frame, closes the window itself.
 void FensterSchliessen(QWidget *fenster);
+
+// The Aufruf of a window that is open at most once: makes it on first call
+// (knowing the main window's inner area before it goes into it), puts it
+// there and fills it, and then, as on every later call, shows it in front.
+// The window lets this in by naming it a friend.
+template <class Fenster>
+Fenster *EinmaligAufrufen(QPointer<Fenster> &fenster, QMdiArea *hauptbereich)
+{
+    if (!fenster) {
+        fenster = new Fenster;
+        fenster->m_hauptbereich = hauptbereich;
+        InHauptbereichEinfuegen(fenster, hauptbereich);
+        fenster->laden(hauptbereich);
+    }
+    FensterNachVorn(fenster, hauptbereich);
+    return fenster;
+}

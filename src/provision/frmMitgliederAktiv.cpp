@@ -69,17 +69,7 @@ QString ProvisionsBeschriftung(const QString &satz)
 
 } // namespace
 
-frmMitgliederAktiv *frmMitgliederAktiv::Aufruf(QMdiArea *hauptbereich)
-{
-    if (!g_fenster) {
-        g_fenster = new frmMitgliederAktiv;
-        g_fenster->m_hauptbereich = hauptbereich;
-        InHauptbereichEinfuegen(g_fenster, hauptbereich);
-        g_fenster->laden(hauptbereich);
-    }
-    FensterNachVorn(g_fenster, hauptbereich);
-    return g_fenster;
-}
+frmMitgliederAktiv *frmMitgliederAktiv::Aufruf(QMdiArea *hauptbereich) { return EinmaligAufrufen(g_fenster, hauptbereich); }
 
 frmMitgliederAktiv *frmMitgliederAktiv::offenesFenster() { return g_fenster; }
 

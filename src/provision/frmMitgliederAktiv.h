@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Fensteraufruf.h"
+
 #include <QWidget>
 
 class DatumBox;
@@ -38,6 +40,9 @@ protected:
     bool eventFilter(QObject *objekt, QEvent *ereignis) override;
 
 private:
+    template <class Fenster>
+    friend Fenster *EinmaligAufrufen(QPointer<Fenster> &fenster, QMdiArea *hauptbereich);
+
     explicit frmMitgliederAktiv(QWidget *eltern = nullptr);
     void laden(QMdiArea *hauptbereich);
     void firmaGewaehlt();

@@ -43,17 +43,7 @@ const QString Stornomitglieder = QStringLiteral("Stornomitglieder ...");
 
 } // namespace
 
-frmMitgliederStatistik *frmMitgliederStatistik::Aufruf(QMdiArea *hauptbereich)
-{
-    if (!g_fenster) {
-        g_fenster = new frmMitgliederStatistik;
-        g_fenster->m_hauptbereich = hauptbereich;
-        InHauptbereichEinfuegen(g_fenster, hauptbereich);
-        g_fenster->laden(hauptbereich);
-    }
-    FensterNachVorn(g_fenster, hauptbereich);
-    return g_fenster;
-}
+frmMitgliederStatistik *frmMitgliederStatistik::Aufruf(QMdiArea *hauptbereich) { return EinmaligAufrufen(g_fenster, hauptbereich); }
 
 frmMitgliederStatistik *frmMitgliederStatistik::offenesFenster() { return g_fenster; }
 

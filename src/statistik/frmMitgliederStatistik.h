@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Fensteraufruf.h"
 #include "Mitgliederstatistik.h"
 
 #include <QWidget>
@@ -47,6 +48,9 @@ protected:
     void closeEvent(QCloseEvent *ereignis) override;
 
 private:
+    template <class Fenster>
+    friend Fenster *EinmaligAufrufen(QPointer<Fenster> &fenster, QMdiArea *hauptbereich);
+
     explicit frmMitgliederStatistik(QWidget *eltern = nullptr);
     void laden(QMdiArea *hauptbereich);
     void firmaGewaehlt();

@@ -33,17 +33,7 @@ const QString Drucken = QStringLiteral("Mitglieder Drucken...");
 
 } // namespace
 
-frmMitgliederUebersicht *frmMitgliederUebersicht::Aufruf(QMdiArea *hauptbereich)
-{
-    if (!g_fenster) {
-        g_fenster = new frmMitgliederUebersicht;
-        g_fenster->m_hauptbereich = hauptbereich;
-        InHauptbereichEinfuegen(g_fenster, hauptbereich);
-        g_fenster->laden(hauptbereich);
-    }
-    FensterNachVorn(g_fenster, hauptbereich);
-    return g_fenster;
-}
+frmMitgliederUebersicht *frmMitgliederUebersicht::Aufruf(QMdiArea *hauptbereich) { return EinmaligAufrufen(g_fenster, hauptbereich); }
 
 frmMitgliederUebersicht *frmMitgliederUebersicht::offenesFenster() { return g_fenster; }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Fensteraufruf.h"
+
 #include <QWidget>
 
 class Mitgliederliste;
@@ -33,6 +35,9 @@ protected:
     void closeEvent(QCloseEvent *ereignis) override;
 
 private:
+    template <class Fenster>
+    friend Fenster *EinmaligAufrufen(QPointer<Fenster> &fenster, QMdiArea *hauptbereich);
+
     explicit frmMitgliederUebersicht(QWidget *eltern = nullptr);
     void laden(QMdiArea *hauptbereich);
     void ausfuehren();
