@@ -61,7 +61,10 @@ const QString LogErneut = QStringLiteral("Fehler bei Übergabe der Fibu");
 
 } // namespace
 
-frmDTAUebersicht *frmDTAUebersicht::Aufruf(QMdiArea *hauptbereich) { return EinmaligAufrufen(g_fenster, hauptbereich); }
+frmDTAUebersicht *frmDTAUebersicht::Aufruf(QMdiArea *hauptbereich)
+{
+    return EinmaligAufrufen(g_fenster, hauptbereich);
+}
 
 frmDTAUebersicht *frmDTAUebersicht::offenesFenster() { return g_fenster; }
 

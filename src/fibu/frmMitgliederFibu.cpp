@@ -58,7 +58,10 @@ QLineEdit *Anzeigefeld(const QString &name, QWidget *eltern)
 
 } // namespace
 
-frmMitgliederFibu *frmMitgliederFibu::Aufruf(QMdiArea *hauptbereich) { return EinmaligAufrufen(g_fenster, hauptbereich); }
+frmMitgliederFibu *frmMitgliederFibu::Aufruf(QMdiArea *hauptbereich)
+{
+    return EinmaligAufrufen(g_fenster, hauptbereich);
+}
 
 frmMitgliederFibu *frmMitgliederFibu::offenesFenster() { return g_fenster; }
 

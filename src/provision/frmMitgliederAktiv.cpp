@@ -69,7 +69,10 @@ QString ProvisionsBeschriftung(const QString &satz)
 
 } // namespace
 
-frmMitgliederAktiv *frmMitgliederAktiv::Aufruf(QMdiArea *hauptbereich) { return EinmaligAufrufen(g_fenster, hauptbereich); }
+frmMitgliederAktiv *frmMitgliederAktiv::Aufruf(QMdiArea *hauptbereich)
+{
+    return EinmaligAufrufen(g_fenster, hauptbereich);
+}
 
 frmMitgliederAktiv *frmMitgliederAktiv::offenesFenster() { return g_fenster; }
 

@@ -43,7 +43,10 @@ const QString Stornomitglieder = QStringLiteral("Stornomitglieder ...");
 
 } // namespace
 
-frmMitgliederStatistik *frmMitgliederStatistik::Aufruf(QMdiArea *hauptbereich) { return EinmaligAufrufen(g_fenster, hauptbereich); }
+frmMitgliederStatistik *frmMitgliederStatistik::Aufruf(QMdiArea *hauptbereich)
+{
+    return EinmaligAufrufen(g_fenster, hauptbereich);
+}
 
 frmMitgliederStatistik *frmMitgliederStatistik::offenesFenster() { return g_fenster; }
 

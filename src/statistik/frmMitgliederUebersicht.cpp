@@ -33,7 +33,10 @@ const QString Drucken = QStringLiteral("Mitglieder Drucken...");
 
 } // namespace
 
-frmMitgliederUebersicht *frmMitgliederUebersicht::Aufruf(QMdiArea *hauptbereich) { return EinmaligAufrufen(g_fenster, hauptbereich); }
+frmMitgliederUebersicht *frmMitgliederUebersicht::Aufruf(QMdiArea *hauptbereich)
+{
+    return EinmaligAufrufen(g_fenster, hauptbereich);
+}
 
 frmMitgliederUebersicht *frmMitgliederUebersicht::offenesFenster() { return g_fenster; }
 
