@@ -324,7 +324,6 @@ CREATE TABLE Mitgliederstamm (
     AenderungsAnwender  TEXT COLLATE DEUTSCH
 );
 CREATE INDEX Mitgliederstamm_PersonalID ON Mitgliederstamm (PersonalID);
-CREATE INDEX Mitgliederstamm_NaechsteFaelligkeit ON Mitgliederstamm (NaechsteFaelligkeit);
 CREATE INDEX Mitgliederstamm_Name ON Mitgliederstamm (Name, Vorname);
 CREATE INDEX Mitgliederstamm_AnredeID ON Mitgliederstamm (AnredeID);
 CREATE INDEX Mitgliederstamm_BeitragsID ON Mitgliederstamm (BeitragsID);
