@@ -1,6 +1,7 @@
 #include "Einzugslauf.h"
 
 #include "Abfrage.h"
+#include "Blockeinfuegung.h"
 #include "Dateiabschluss.h"
 #include "Datenbank.h"
 #include "DbFehler.h"
@@ -20,8 +21,6 @@
 #include <QDir>
 #include <QHash>
 
-#include <algorithm>
-#include <optional>
 
 namespace Einzugslauf {
 
@@ -58,14 +57,16 @@ struct Zahlungszeile
     QVariant adatum, anwender, transaktionsId;
 };
 
-// The payment rows of a run, written a block of rows per statement: one
-// statement per row costs a round trip each on the server. A block holds as
-// many rows as the engine takes parameters for, at most 200.
+// The payment rows of a run, a block of rows per statement.
 class Zahlungszeilen
 {
 public:
     explicit Zahlungszeilen(Datenbank &db)
-        : m_db(db), m_block(std::clamp<qsizetype>(db.parameterGrenze() / spalten().size(), 1, 200))
+        : m_block(db, QStringLiteral(
+                          "INSERT INTO tblDaten (DTAIndex, Art, MitgliederID, Empfaenger, Konto, BLZ, Bank, IBAN, "
+                          "BIC, Betrag, Verw1, Verw2, Erw1, Erw2, Erw3, Erw4, Erw5, Erw6, SepaZweck, "
+                          "NaechsteFaelligkeit, ADatum, Anwender, TransaktionsID, Aktiv, erledigt)"),
+                  25)
     {
     }
 
@@ -79,80 +80,15 @@ public:
             const QString erw = z.erw.value(i);
             w << (erw.isNull() ? QVariant() : QVariant(erw));
         }
-        w << z.sepaZweck << neu << z.adatum << z.anwender << z.transaktionsId;
-        m_zeilen.append(std::move(w));
-        if (m_zeilen.size() == m_block)
-            schreiben();
+        w << z.sepaZweck << neu << z.adatum << z.anwender << z.transaktionsId << 1 << 0;
+        m_block.anfuegen(std::move(w));
     }
 
     // Writes the rows still held.
-    void abschliessen()
-    {
-        if (!m_zeilen.isEmpty())
-            schreiben();
-    }
+    void abschliessen() { m_block.abschliessen(); }
 
 private:
-    static const QStringList &spalten()
-    {
-        static const QStringList s{
-            QStringLiteral("DTAIndex"), QStringLiteral("Art"),       QStringLiteral("MitgliederID"),
-            QStringLiteral("Empfaenger"), QStringLiteral("Konto"),   QStringLiteral("BLZ"),
-            QStringLiteral("Bank"),     QStringLiteral("IBAN"),      QStringLiteral("BIC"),
-            QStringLiteral("Betrag"),   QStringLiteral("Verw1"),     QStringLiteral("Verw2"),
-            QStringLiteral("Erw1"),     QStringLiteral("Erw2"),      QStringLiteral("Erw3"),
-            QStringLiteral("Erw4"),     QStringLiteral("Erw5"),      QStringLiteral("Erw6"),
-            QStringLiteral("SepaZweck"), QStringLiteral("NaechsteFaelligkeit"), QStringLiteral("ADatum"),
-            QStringLiteral("Anwender"), QStringLiteral("TransaktionsID")};
-        return s;
-    }
-
-    // Parameter names of row `zeile`: ":z<row>_<column>".
-    const QStringList &namen(qsizetype zeile)
-    {
-        while (m_namen.size() <= zeile) {
-            QStringList n;
-            for (qsizetype c = 0; c < spalten().size(); ++c)
-                n << QStringLiteral("z%1_%2").arg(m_namen.size()).arg(c);
-            m_namen.append(n);
-        }
-        return m_namen.at(zeile);
-    }
-
-    QString sqlFuer(qsizetype zeilen)
-    {
-        QString sql = QStringLiteral("INSERT INTO tblDaten (") + spalten().join(QStringLiteral(", "))
-                      + QStringLiteral(", Aktiv, erledigt) VALUES ");
-        for (qsizetype i = 0; i < zeilen; ++i) {
-            if (i > 0)
-                sql += QStringLiteral(", ");
-            sql += QStringLiteral("(:") + namen(i).join(QStringLiteral(", :")) + QStringLiteral(", 1, 0)");
-        }
-        return sql;
-    }
-
-    void schreiben()
-    {
-        const qsizetype n = m_zeilen.size();
-        // A full block reuses its prepared statement; the last, shorter one is prepared once.
-        std::optional<Abfrage> &a = n == m_block ? m_voll : m_rest;
-        if (!a)
-            a.emplace(m_db, sqlFuer(n));
-        for (qsizetype i = 0; i < n; ++i) {
-            const QStringList &nm = namen(i);
-            const QVariantList &w = m_zeilen.at(i);
-            for (qsizetype c = 0; c < w.size(); ++c)
-                a->binde(nm.at(c), w.at(c));
-        }
-        a->ausfuehren();
-        m_zeilen.clear();
-    }
-
-    Datenbank &m_db;
-    const qsizetype m_block;
-    QList<QVariantList> m_zeilen;
-    QList<QStringList> m_namen;
-    std::optional<Abfrage> m_voll, m_rest;
+    Blockeinfuegung m_block;
 };
 
 // The marked members, by member number, among the candidates the run reads

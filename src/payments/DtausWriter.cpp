@@ -1,6 +1,7 @@
 #include "DtausWriter.h"
 
 #include "Abfrage.h"
+#include "Blockeinfuegung.h"
 #include "Dateiabschluss.h"
 #include "Datenbank.h"
 #include "DtaText.h"
@@ -97,15 +98,12 @@ QString parameterListe(const QStringList &spalten)
 // A work-table row: column -> value; columns not set are written as NULL.
 using Satz = QHash<QString, QString>;
 
-// `nummer` fills the position column of the C rows.
-void satzEinfuegen(Abfrage &einfuegen, const QStringList &spalten, const Satz &satz, const QVariant &nummer = {})
+void satzEinfuegen(Abfrage &einfuegen, const QStringList &spalten, const Satz &satz)
 {
     for (const QString &s : spalten) {
         const auto it = satz.constFind(s);
         einfuegen.binde(u"p"_s + s, it == satz.cend() ? QVariant() : QVariant(*it));
     }
-    if (nummer.isValid())
-        einfuegen.binde(u"pSatz"_s, nummer);
     einfuegen.ausfuehren();
 }
 
@@ -464,10 +462,18 @@ bool asoDTAClass::CreateDtaDTAUS(Datenbank &db, qint16 Jahr, qint16 Monat, const
                                  + parameterListe(ASpalten) + u')');
             satzEinfuegen(einA, ASpalten, a);
             const QStringList cSpalten = CSpaltenKern + CSpaltenErweiterung;
-            Abfrage einC(db, u"INSERT INTO UsysDTAC (Satz, "_s + quoteListe(cSpalten) + u") VALUES (:pSatz, "_s
-                                 + parameterListe(cSpalten) + u')');
-            for (const auto &[n, c] : std::as_const(cSaetze))
-                satzEinfuegen(einC, cSpalten, c, n);
+            // The C records, one per payment: a block of rows per statement.
+            Blockeinfuegung einC(db, u"INSERT INTO UsysDTAC (Satz, "_s + quoteListe(cSpalten) + u')',
+                                 int(cSpalten.size()) + 1);
+            for (const auto &[n, c] : std::as_const(cSaetze)) {
+                QVariantList werte{n};
+                for (const QString &spalte : cSpalten) {
+                    const auto it = c.constFind(spalte);
+                    werte << (it == c.cend() ? QVariant() : QVariant(*it));
+                }
+                einC.anfuegen(std::move(werte));
+            }
+            einC.abschliessen();
             Abfrage einE(db, u"INSERT INTO UsysDTAE ("_s + quoteListe(ESpalten) + u") VALUES ("_s
                                  + parameterListe(ESpalten) + u')');
             satzEinfuegen(einE, ESpalten, e);

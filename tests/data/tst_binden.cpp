@@ -2,6 +2,7 @@
 // every run must see exactly the values bound for it, whatever was bound
 // before, however the parameter's name is written.
 #include "Abfrage.h"
+#include "Blockeinfuegung.h"
 #include "Datenbank.h"
 #include "DbFehler.h"
 
@@ -122,6 +123,43 @@ private slots:
         if (datum.isValid())
             QCOMPARE(lesen.datum(QStringLiteral("Tag")), datum);
         QCOMPARE(datumAlsText(datum), gespeichert.toString());
+    }
+
+    // Rows written a block per statement: every row once, in order, with its
+    // own values, whether the rows fill no block, exactly one, or one and a
+    // rest; and again after the rest (a second, differently sized rest).
+    void bloecke_data()
+    {
+        QTest::addColumn<int>("zeilen");
+        const int block = 999 / 3;   // the file's engine takes 999 parameters
+        for (int n : {0, 1, block - 1, block, block + 1, 2 * block + 7})
+            QTest::newRow(qPrintable(QString::number(n))) << n;
+    }
+    void bloecke()
+    {
+        QFETCH(int, zeilen);
+        Datenbank db = oeffnen();
+        Blockeinfuegung b(db, QStringLiteral("INSERT INTO T (Nr, Name, Tag)"), 3);
+        const auto zeile = [](int i) {
+            return QVariantList{i, i % 5 == 0 ? QVariant() : QVariant(QStringLiteral("Zeile %1").arg(i)),
+                                QDate(2030, 1, 1).addDays(i)};
+        };
+        for (int i = 0; i < zeilen; ++i)
+            b.anfuegen(zeile(i));
+        b.abschliessen();
+        b.anfuegen(zeile(zeilen));
+        b.abschliessen();
+        QVERIFY_THROWS_EXCEPTION(DbFehler, b.anfuegen({1, 2}));
+
+        Abfrage lesen(db, QStringLiteral("SELECT Nr, Name, Tag FROM T ORDER BY Nr"));
+        int i = 0;
+        while (lesen.naechste()) {
+            QCOMPARE(lesen.zahl(QStringLiteral("Nr")), i);
+            QCOMPARE(lesen.wert(QStringLiteral("Name")), zeile(i).at(1));
+            QCOMPARE(lesen.datum(QStringLiteral("Tag")), zeile(i).at(2).toDate());
+            ++i;
+        }
+        QCOMPARE(i, zeilen + 1);
     }
 
     // Stored texts read back as dates and times: what the engine holds as

@@ -1,0 +1,71 @@
+#include "Blockeinfuegung.h"
+
+#include "Datenbank.h"
+#include "DbFehler.h"
+
+#include <algorithm>
+
+Blockeinfuegung::Blockeinfuegung(Datenbank &db, const QString &kopf, int spalten)
+    : m_db(db), m_kopf(kopf), m_spalten(spalten),
+      m_block(std::clamp<qsizetype>(db.parameterGrenze() / std::max(spalten, 1), 1, 200))
+{
+}
+
+void Blockeinfuegung::anfuegen(QVariantList werte)
+{
+    if (werte.size() != m_spalten)
+        throw DbFehler(Fehlernummer::AllgemeinerFehler,
+                       QStringLiteral("%1 Werte für %2 Spalten: %3").arg(werte.size()).arg(m_spalten).arg(m_kopf));
+    m_zeilen.append(std::move(werte));
+    if (m_zeilen.size() == m_block)
+        schreiben();
+}
+
+void Blockeinfuegung::abschliessen()
+{
+    if (!m_zeilen.isEmpty())
+        schreiben();
+}
+
+// Parameter names of row `zeile` of a block: ":z<row>_<column>".
+const QStringList &Blockeinfuegung::namen(qsizetype zeile)
+{
+    while (m_namen.size() <= zeile) {
+        QStringList n;
+        for (int c = 0; c < m_spalten; ++c)
+            n << QStringLiteral("z%1_%2").arg(m_namen.size()).arg(c);
+        m_namen.append(n);
+    }
+    return m_namen.at(zeile);
+}
+
+QString Blockeinfuegung::sqlFuer(qsizetype zeilen)
+{
+    QString sql = m_kopf + QStringLiteral(" VALUES ");
+    for (qsizetype i = 0; i < zeilen; ++i) {
+        if (i > 0)
+            sql += QStringLiteral(", ");
+        sql += QStringLiteral("(:") + namen(i).join(QStringLiteral(", :")) + QLatin1Char(')');
+    }
+    return sql;
+}
+
+void Blockeinfuegung::schreiben()
+{
+    const qsizetype n = m_zeilen.size();
+    // A full block reuses its prepared statement; the last, shorter one is prepared once.
+    std::optional<Abfrage> &a = n == m_block ? m_voll : m_rest;
+    if (!a || (&a == &m_rest && m_restZeilen != n)) {
+        a.emplace(m_db, sqlFuer(n));
+        if (&a == &m_rest)
+            m_restZeilen = n;
+    }
+    for (qsizetype i = 0; i < n; ++i) {
+        const QStringList &nm = namen(i);
+        const QVariantList &w = m_zeilen.at(i);
+        for (int c = 0; c < m_spalten; ++c)
+            a->binde(nm.at(c), w.at(c));
+    }
+    m_zeilen.clear();
+    a->ausfuehren();
+}
