@@ -123,35 +123,6 @@ QDate NeueFaelligkeit(const Kandidat &k)
 
 namespace {
 
-Abfrage eingezogenAbfrage(Datenbank &db)
-{
-    return Abfrage(db, QStringLiteral(
-        "SELECT COUNT(*) AS n FROM tblDaten "
-        "WHERE MitgliederID = :prmID AND erledigt = 1 AND NaechsteFaelligkeit = :prmFaellig"));
-}
-
-bool eingezogen(Abfrage &a, const Kandidat &k)
-{
-    const QDate neu = NeueFaelligkeit(k);
-    if (!neu.isValid())
-        return false;
-    a.zuruecksetzen();
-    a.binde(QStringLiteral("prmID"), k.mitgliederId).binde(QStringLiteral("prmFaellig"), neu);
-    const bool ja = a.naechste() && a.zahl(QStringLiteral("n")) > 0;
-    a.zuruecksetzen();
-    return ja;
-}
-
-} // namespace
-
-bool BereitsEingezogen(Datenbank &db, const Kandidat &k)
-{
-    Abfrage a = eingezogenAbfrage(db);
-    return eingezogen(a, k);
-}
-
-namespace {
-
 // The members among `kandidaten` already collected for the due date a
 // collection would now write: one statement per such date (a run has one
 // or a few) over the range of their numbers, instead of one per member,
@@ -193,6 +164,11 @@ QSet<qint64> bereitsEingezogene(Datenbank &db, const QList<Kandidat> &kandidaten
 }
 
 } // namespace
+
+bool BereitsEingezogen(Datenbank &db, const Kandidat &k)
+{
+    return bereitsEingezogene(db, {k}).contains(k.mitgliederId);
+}
 
 QList<Vorpruefungsfehler> Pruefen(Datenbank &db, const QList<Kandidat> &markiert, const Einzugsart &art)
 {
