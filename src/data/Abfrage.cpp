@@ -1,7 +1,5 @@
 #include "Abfrage.h"
 
-#include <optional>
-
 #include "PgAnweisung.h"
 
 #include <QStringEncoder>
@@ -9,6 +7,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <sqlcipher/sqlite3.h>
 
 namespace {

@@ -53,19 +53,22 @@ QString Blockeinfuegung::sqlFuer(qsizetype zeilen)
 void Blockeinfuegung::schreiben()
 {
     const qsizetype n = m_zeilen.size();
-    // A full block reuses its prepared statement; the last, shorter one is prepared once.
-    std::optional<Abfrage> &a = n == m_block ? m_voll : m_rest;
-    if (!a || (&a == &m_rest && m_restZeilen != n)) {
-        a.emplace(m_db, sqlFuer(n));
-        if (&a == &m_rest)
-            m_restZeilen = n;
+    // Full blocks share one prepared statement; a shorter rest gets its
+    // own, prepared again only when a later rest has another size.
+    if (n == m_block) {
+        if (!m_voll)
+            m_voll.emplace(m_db, sqlFuer(n));
+    } else if (!m_rest || m_restZeilen != n) {
+        m_rest.emplace(m_db, sqlFuer(n));
+        m_restZeilen = n;
     }
+    Abfrage &a = n == m_block ? *m_voll : *m_rest;
     for (qsizetype i = 0; i < n; ++i) {
         const QStringList &nm = namen(i);
         const QVariantList &w = m_zeilen.at(i);
         for (int c = 0; c < m_spalten; ++c)
-            a->binde(nm.at(c), w.at(c));
+            a.binde(nm.at(c), w.at(c));
     }
     m_zeilen.clear();
-    a->ausfuehren();
+    a.ausfuehren();
 }
