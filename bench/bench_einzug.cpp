@@ -40,7 +40,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 #include <atomic>
 #include <cstdio>
@@ -442,22 +441,13 @@ int main(int argc, char **argv)
     Meldungsausgabe meldungen;
     const int runden = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
 
-    // Under the build folder; the server may run as another user (when
-    // started by root), so it must be able to enter the folder.
-    QTemporaryDir ordner(QCoreApplication::applicationDirPath() + QStringLiteral("/einzug-XXXXXX"));
-    if (!ordner.isValid()) {
-        std::fprintf(stderr, "Kein temporärer Ordner\n");
+    const Benchordner ordner(QStringLiteral("einzug"));
+    if (!ordner.gueltig())
         return 1;
-    }
-    QFile::setPermissions(ordner.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
-                                             | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
-    QTemporaryDir programm(ordner.filePath(QStringLiteral("programm-XXXXXX")));
-    if (!programm.isValid() || !QDir(programm.path()).mkpath(QStringLiteral("DB")) || !demodatenbankBauen(programm))
-        return 1;
-    const QString datei = programm.filePath(QStringLiteral("DB/Daten.mdb"));
-    const QString dateien = ordner.filePath(QStringLiteral("dateien"));
+    const QString datei = ordner.datei();
+    const QString dateien = ordner.pfad(QStringLiteral("dateien"));
 
-    Wegwerfserver server(ordner.filePath(QStringLiteral("server")));
+    Wegwerfserver server(ordner.pfad(QStringLiteral("server")));
     try {
         std::fprintf(stderr, "Datei: %d Mitglieder anlegen …\n", Mitglieder);
         std::fprintf(stderr, "  %.0f ms\n", Messung::millisekunden(mitgliederAnlegen));
