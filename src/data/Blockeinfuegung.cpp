@@ -5,9 +5,23 @@
 
 #include <algorithm>
 
+namespace {
+
+qsizetype blockgroesse(const Datenbank &db, int spalten)
+{
+    // On the file a statement that writes several rows inside a transaction
+    // first copies every page it is about to change (so that it can be
+    // taken back alone), and on the encrypted file each copy is encrypted:
+    // that costs more than the statements a block saves.
+    if (db.motor() == Datenbank::Motor::Datei)
+        return 1;
+    return std::clamp<qsizetype>(db.parameterGrenze() / std::max(spalten, 1), 1, 200);
+}
+
+} // namespace
+
 Blockeinfuegung::Blockeinfuegung(Datenbank &db, const QString &kopf, int spalten)
-    : m_db(db), m_kopf(kopf), m_spalten(spalten),
-      m_block(std::clamp<qsizetype>(db.parameterGrenze() / std::max(spalten, 1), 1, 200))
+    : m_db(db), m_kopf(kopf), m_spalten(spalten), m_block(blockgroesse(db, spalten))
 {
 }
 

@@ -26,44 +26,37 @@ constexpr int StatusBis = Verarbeitungsstatus::Storno;
 // computed from an empty value.
 constexpr int NullVerwendet = 94;
 
-// The advance of the run's members with an open row of that kind, or of
-// the one member `mitglied` (0: all of them), in a savepoint of its own.
-// Works by set: one read, one update of the run's rows, and one update of
-// the members per due date and interval among them. Throws on a failure.
-void fortschreiben(Datenbank &db, qint32 DTAIndex, qint32 mitglied, const QString &Art,
-                   const QString &Ausfuehrungsdatum, const QDate &heute)
+// The members with an open row of kind `Art` in run `DTAIndex` (or only
+// member `mitglied`, 0: all of them) in the states of an advance.
+Laufgruppen gruppenLesen(Datenbank &db, qint32 DTAIndex, qint32 mitglied, const QString &Art)
 {
-    Transaktion t(db);
-    // The members to advance, grouped by due date and interval: their new
-    // due date is the same within a group.
-    QMap<std::pair<QDate, int>, int> gruppen;
-    {
-        Abfrage a(db, QStringLiteral(
-            "SELECT e.Intervall, m.NaechsteFaelligkeit, m.MitgliederID "
-            "FROM tblDaten AS t "
-            "JOIN Mitgliederstamm AS m ON m.MitgliederID = t.MitgliederID "
-            "LEFT JOIN Einzugsermaechtigung AS e ON e.EinzugsID = m.EinzugsID "
-            "WHERE t.DTAIndex = :prmDTAIndex AND t.Art = :prmArt AND t.Aktiv = 1 "
-            "AND m.Verarbeitungsstatus BETWEEN :prmStatusVon AND :prmStatusBis "
-            "AND (:prmMitglied = 0 OR t.MitgliederID = :prmMitglied)"));
-        a.binde(QStringLiteral("prmDTAIndex"), DTAIndex)
-            .binde(QStringLiteral("prmArt"), Art)
-            .binde(QStringLiteral("prmStatusVon"), StatusVon)
-            .binde(QStringLiteral("prmStatusBis"), StatusBis)
-            .binde(QStringLiteral("prmMitglied"), mitglied);
-        while (a.naechste()) {
-            const QDate faellig = a.datum(QStringLiteral("NaechsteFaelligkeit"));
-            if (!faellig.isValid() || a.istNull(QStringLiteral("Intervall")))
-                throw DbFehler(NullVerwendet,
-                               QStringLiteral("Unzulässige Verwendung von Null: Mitglied %1 hat kein "
-                                              "Fälligkeitsdatum oder keinen Einzugsintervall.")
-                                   .arg(a.zahl(QStringLiteral("MitgliederID"))));
-            ++gruppen[{faellig, int(a.zahl(QStringLiteral("Intervall")))}];
-        }
-    }
+    Laufgruppen gruppen;
+    Abfrage a(db, QStringLiteral(
+        "SELECT e.Intervall, m.NaechsteFaelligkeit, m.MitgliederID "
+        "FROM tblDaten AS t "
+        "JOIN Mitgliederstamm AS m ON m.MitgliederID = t.MitgliederID "
+        "LEFT JOIN Einzugsermaechtigung AS e ON e.EinzugsID = m.EinzugsID "
+        "WHERE t.DTAIndex = :prmDTAIndex AND t.Art = :prmArt AND t.Aktiv = 1 "
+        "AND m.Verarbeitungsstatus BETWEEN :prmStatusVon AND :prmStatusBis "
+        "AND (:prmMitglied = 0 OR t.MitgliederID = :prmMitglied)"));
+    a.binde(QStringLiteral("prmDTAIndex"), DTAIndex)
+        .binde(QStringLiteral("prmArt"), Art)
+        .binde(QStringLiteral("prmStatusVon"), StatusVon)
+        .binde(QStringLiteral("prmStatusBis"), StatusBis)
+        .binde(QStringLiteral("prmMitglied"), mitglied);
+    while (a.naechste())
+        gruppen.zaehlen(a.zahl(QStringLiteral("MitgliederID")), a.datum(QStringLiteral("NaechsteFaelligkeit")),
+                        a.istNull(QStringLiteral("Intervall"))
+                            ? std::nullopt
+                            : std::optional<int>(int(a.zahl(QStringLiteral("Intervall")))));
+    return gruppen;
+}
 
-    // The run's rows first, while the members still show the states the
-    // rows were written under.
+// Closes the run's open rows of kind `Art` (of member `mitglied`, 0: all),
+// while the members still show the states the rows were written under.
+void zeilenSchliessen(Datenbank &db, qint32 DTAIndex, qint32 mitglied, const QString &Art,
+                      const QString &Ausfuehrungsdatum, const QDate &heute)
+{
     Abfrage zeilen(db, QStringLiteral(
         "UPDATE tblDaten SET erledigt = 1, ADatum = :prmADatum, EDatum = :prmEDatum, Aktiv = 0, "
         "Anwender = :prmAnwender "
@@ -71,7 +64,7 @@ void fortschreiben(Datenbank &db, qint32 DTAIndex, qint32 mitglied, const QStrin
         "AND (:prmMitglied = 0 OR MitgliederID = :prmMitglied) AND MitgliederID IN "
         "(SELECT m.MitgliederID FROM Mitgliederstamm AS m "
         "WHERE m.Verarbeitungsstatus BETWEEN :prmStatusVon AND :prmStatusBis)"));
-    zeilen.binde(QStringLiteral("prmADatum"), Ausfuehrungsdatum.isNull() ? QStringLiteral("") : Ausfuehrungsdatum)
+    zeilen.binde(QStringLiteral("prmADatum"), AusfuehrungsdatumSpalte(Ausfuehrungsdatum))
         .binde(QStringLiteral("prmEDatum"), heute)
         .binde(QStringLiteral("prmAnwender"), ModStart::AktuellerAnwender)
         .binde(QStringLiteral("prmDTAIndex"), DTAIndex)
@@ -80,11 +73,20 @@ void fortschreiben(Datenbank &db, qint32 DTAIndex, qint32 mitglied, const QStrin
         .binde(QStringLiteral("prmStatusBis"), StatusBis)
         .binde(QStringLiteral("prmMitglied"), mitglied);
     zeilen.ausfuehren();
+}
 
-    // Then the members, one statement per due date and interval, with the
-    // exit rule (a new due date on or after the exit date ends the
-    // membership) and FRST or an empty sequence type turning into RCUR
-    // written as conditions.
+// The members of the groups (only member `mitglied`, 0: all), one statement
+// per due date and interval, with the exit rule (a new due date on or after
+// the exit date ends the membership) and FRST or an empty sequence type
+// turning into RCUR written as conditions. Throws on a failure.
+void mitgliederFortschreiben(Datenbank &db, qint32 DTAIndex, qint32 mitglied, const QString &Art,
+                             const Laufgruppen &laufgruppen)
+{
+    if (laufgruppen.ohneWerte() != 0)
+        throw DbFehler(NullVerwendet, QStringLiteral("Unzulässige Verwendung von Null: Mitglied %1 hat kein "
+                                                     "Fälligkeitsdatum oder keinen Einzugsintervall.")
+                                          .arg(laufgruppen.ohneWerte()));
+    const auto &gruppen = laufgruppen.anzahl();
     Abfrage mitglieder(db, QStringLiteral(
         "UPDATE Mitgliederstamm SET NaechsteFaelligkeit = :prmNeu, Einzugsdatum = :prmNeu, ErstAbbuchungJN = 1, "
         "Verw2 = :prmVerw2, "
@@ -119,6 +121,18 @@ void fortschreiben(Datenbank &db, qint32 DTAIndex, qint32 mitglied, const QStrin
                                .arg(g.value())
                                .arg(g.key().first.toString(QStringLiteral("dd.MM.yyyy"))));
     }
+}
+
+// The advance of the run's members with an open row of that kind, or of
+// the one member `mitglied` (0: all of them), in a savepoint of its own.
+// Throws on a failure.
+void fortschreiben(Datenbank &db, qint32 DTAIndex, qint32 mitglied, const QString &Art,
+                   const QString &Ausfuehrungsdatum, const QDate &heute)
+{
+    Transaktion t(db);
+    const Laufgruppen gruppen = gruppenLesen(db, DTAIndex, mitglied, Art);
+    zeilenSchliessen(db, DTAIndex, mitglied, Art, Ausfuehrungsdatum, heute);
+    mitgliederFortschreiben(db, DTAIndex, mitglied, Art, gruppen);
     t.commit();
 }
 
@@ -160,10 +174,29 @@ bool NaechsteFaelligkeitenSchreiben(Datenbank &db, qint32 DTAIndex, const QList<
     });
 }
 
-bool LaufFortschreiben(Datenbank &db, qint32 DTAIndex, const QString &Art, const QString &Ausfuehrungsdatum,
-                       const QDate &heute)
+QString AusfuehrungsdatumSpalte(const QString &ausfuehrung)
 {
-    return protokolliert([&] { fortschreiben(db, DTAIndex, 0, Art, Ausfuehrungsdatum, heute); });
+    return ausfuehrung.isNull() ? QStringLiteral("") : ausfuehrung;
+}
+
+void Laufgruppen::zaehlen(qint64 mitglied, const QDate &faellig, std::optional<int> intervall)
+{
+    if (!faellig.isValid() || !intervall) {
+        if (m_ohneWerte == 0)
+            m_ohneWerte = mitglied;
+        return;
+    }
+    ++m_anzahl[{faellig, *intervall}];
+}
+
+bool LaufFortschreiben(Datenbank &db, qint32 DTAIndex, const QString &Art, const QString &Ausfuehrungsdatum,
+                       const Laufgruppen &gruppen, bool zeilenOffen, const QDate &heute)
+{
+    return protokolliert([&] {
+        if (zeilenOffen)
+            zeilenSchliessen(db, DTAIndex, 0, Art, Ausfuehrungsdatum, heute);
+        mitgliederFortschreiben(db, DTAIndex, 0, Art, gruppen);
+    });
 }
 
 } // namespace Faelligkeit

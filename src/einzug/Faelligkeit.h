@@ -2,7 +2,11 @@
 
 #include <QDate>
 #include <QList>
+#include <QMap>
 #include <QString>
+
+#include <optional>
+#include <utility>
 
 class Datenbank;
 
@@ -56,17 +60,42 @@ bool NaechsteFaelligkeitenSchreiben(Datenbank &db, qint32 DTAIndex, const QList<
                                     const QString &Art, const QString &Ausfuehrungsdatum,
                                     const QDate &heute = QDate::currentDate());
 
-// The advance of a whole run: every member with an open collection row of
-// kind `Art` in run `DTAIndex` whose state lies between 10 and 150 is
-// advanced as NaechsteFaelligkeitSchreiben advances one member, and the
-// run's rows of those members are closed. Works by set, not member by
-// member: one read, one update of the run's rows, and one update of the
-// members per due date and interval among them, so a run over many
-// members costs a few statements. Inside the caller's transaction; on a
-// failure (a member without due date or interval, a database error) the
-// error is logged as above, nothing of the advance stays and the answer is
-// no.
+// What a closed row of a run holds as its execution date (ADatum): the
+// text as given, an empty text for none.
+QString AusfuehrungsdatumSpalte(const QString &ausfuehrung);
+
+// The members a run collected, counted by due date and interval as the run
+// read them inside its transaction: the members of one group get the same
+// new due date, so the advance writes them with one statement.
+class Laufgruppen
+{
+public:
+    // `intervall` empty: the member has no interval (its mandate type lacks
+    // one), as an invalid `faellig` has no due date; such a member stops the
+    // advance.
+    void zaehlen(qint64 mitglied, const QDate &faellig, std::optional<int> intervall);
+    // Members by (due date, interval).
+    const QMap<std::pair<QDate, int>, int> &anzahl() const { return m_anzahl; }
+    qint64 ohneWerte() const { return m_ohneWerte; }
+
+private:
+    QMap<std::pair<QDate, int>, int> m_anzahl;
+    qint64 m_ohneWerte = 0;   // the first member without due date or interval
+};
+
+// The advance of a whole run: the members of `gruppen` with a row of kind
+// `Art` in run `DTAIndex` whose state lies between 10 and 150 are advanced
+// as NaechsteFaelligkeitSchreiben advances one member; with `zeilenOffen`
+// their open rows (Aktiv) are closed as it closes them, otherwise the run
+// wrote its rows closed already. One update of the members per group (and
+// one of the rows), so a run over many members costs a few statements.
+//
+// Part of the caller's transaction, without a savepoint of its own (a
+// savepoint would copy every page the advance changes once more): a failure
+// (a member without due date or interval, a group whose members are not
+// all advanced, a database error) is logged as above and answers no, and
+// the caller must then roll its transaction back, as a run does.
 bool LaufFortschreiben(Datenbank &db, qint32 DTAIndex, const QString &Art, const QString &Ausfuehrungsdatum,
-                       const QDate &heute = QDate::currentDate());
+                       const Laufgruppen &gruppen, bool zeilenOffen, const QDate &heute = QDate::currentDate());
 
 } // namespace Faelligkeit

@@ -49,6 +49,7 @@ QList<Kandidat> KandidatenLesen(Datenbank &db, const Einzugsauswahl &auswahl, bo
         k.bearbeitungsbetrag = a.betrag(QStringLiteral("Bearbeitungsbetrag"));
         k.mitgliedsbetrag = a.betrag(QStringLiteral("Mitgliedsbetrag"));
         k.intervall = int(a.zahl(QStringLiteral("Intervall")));
+        k.ohneIntervall = a.istNull(QStringLiteral("Intervall"));
         k.iban = a.text(QStringLiteral("IBAN"));
         k.bic = a.text(QStringLiteral("BIC"));
         k.status = int(a.zahl(QStringLiteral("Verarbeitungsstatus")));

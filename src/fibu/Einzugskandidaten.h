@@ -36,6 +36,7 @@ struct Kandidat
     Betrag bearbeitungsbetrag;
     Betrag mitgliedsbetrag;           // the monthly fee
     int intervall = 0;                // months per collection
+    bool ohneIntervall = false;       // the mandate type has no interval
     QString iban, bic;
     int status = 0;
     QDate naechsteFaelligkeit;

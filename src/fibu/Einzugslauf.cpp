@@ -49,15 +49,19 @@ void melden(const Fortschritt &f, int schritt, const QString &text)
 }
 
 // What a payment row holds beyond the member's own account and amount;
-// the two kinds of run fill it differently. Null values stay empty.
+// the two kinds of run fill it differently. Null values stay empty. A
+// DTAUS run writes its rows open (Aktiv): its writer reads them so, and the
+// due-date advance closes them. A SEPA run writes them closed at once, as
+// the advance would leave them.
 struct Zahlungszeile
 {
     QString empfaenger, bank, sepaZweck;
     QStringList erw;
-    QVariant adatum, anwender, transaktionsId;
+    QVariant adatum, edatum, anwender, transaktionsId;
+    bool geschlossen = false;
 };
 
-// The payment rows of a run, a block of rows per statement.
+// The payment rows of a run, written by Blockeinfuegung.
 class Zahlungszeilen
 {
 public:
@@ -65,8 +69,8 @@ public:
         : m_block(db, QStringLiteral(
                           "INSERT INTO tblDaten (DTAIndex, Art, MitgliederID, Empfaenger, Konto, BLZ, Bank, IBAN, "
                           "BIC, Betrag, Verw1, Verw2, Erw1, Erw2, Erw3, Erw4, Erw5, Erw6, SepaZweck, "
-                          "NaechsteFaelligkeit, ADatum, Anwender, TransaktionsID, Aktiv, erledigt)"),
-                  25)
+                          "NaechsteFaelligkeit, ADatum, EDatum, Anwender, TransaktionsID, Aktiv, erledigt)"),
+                  26)
     {
     }
 
@@ -80,7 +84,8 @@ public:
             const QString erw = z.erw.value(i);
             w << (erw.isNull() ? QVariant() : QVariant(erw));
         }
-        w << z.sepaZweck << neu << z.adatum << z.anwender << z.transaktionsId << 1 << 0;
+        w << z.sepaZweck << neu << z.adatum << z.edatum << z.anwender << z.transaktionsId << (z.geschlossen ? 0 : 1)
+          << (z.geschlossen ? 1 : 0);
         m_block.anfuegen(std::move(w));
     }
 
@@ -121,11 +126,14 @@ QList<Kandidat> markierteLesen(Datenbank &db, const Einzugsauswahl &auswahl, con
     return faellig;
 }
 
-// The due-date advance of every member the run collected.
-bool faelligkeitenWeiterschalten(Datenbank &db, const Ergebnis &ergebnis, const QString &art,
-                                 const QString &ausfuehrung)
+// The members a run collects, by due date and interval as it read them.
+Faelligkeit::Laufgruppen laufgruppen(const QList<Kandidat> &faellig)
 {
-    return Faelligkeit::LaufFortschreiben(db, ergebnis.lauf, art, ausfuehrung);
+    Faelligkeit::Laufgruppen g;
+    for (const Kandidat &k : faellig)
+        g.zaehlen(k.mitgliederId, k.naechsteFaelligkeit,
+                  k.ohneIntervall ? std::nullopt : std::optional<int>(k.intervall));
+    return g;
 }
 
 // The end of a run whose work is done: a test run keeps its files and
@@ -208,7 +216,8 @@ Ergebnis DtausUebergabe(const Einzugsauswahl &auswahl, const QList<qint64> &mark
             fortschritt.beginnen(int(markiert.size()));
         Zahlungszeilen zeilen(db);
         int gezaehlt = 0;
-        for (const Kandidat &k : markierteLesen(db, auswahl, markiert, ergebnis)) {
+        const QList<Kandidat> faellig = markierteLesen(db, auswahl, markiert, ergebnis);
+        for (const Kandidat &k : faellig) {
             melden(fortschritt, ++gezaehlt,
                    QStringLiteral("Mitglied: ") + k.kontoinhaber.left(27) + QStringLiteral(" wird berechnet..."));
             Zahlungszeile z;
@@ -234,7 +243,9 @@ Ergebnis DtausUebergabe(const Einzugsauswahl &auswahl, const QList<qint64> &mark
         if (ergebnis.bytes <= 0)
             return ergebnis;
         melden(fortschritt, schritt, QStringLiteral("Fälligkeitsdatum berechnet und geschrieben..."));
-        if (!faelligkeitenWeiterschalten(db, ergebnis, art, optionen.AusfDatum.toString(QStringLiteral("dd.MM.yyyy"))))
+        if (!Faelligkeit::LaufFortschreiben(db, ergebnis.lauf, art,
+                                            optionen.AusfDatum.toString(QStringLiteral("dd.MM.yyyy")),
+                                            laufgruppen(faellig), true))
             return ergebnis;
         beenden(t, optionen.bolTemp, [&] { dateien.abschliessen(); });
         ergebnis.erfolgreich = true;
@@ -271,13 +282,17 @@ Ergebnis SepaUebergabe(const Einzugsauswahl &auswahl, const QList<qint64> &marki
         QList<SepaZahlung> zahlungen;
         Betrag summe;
         Zahlungszeilen zeilen(db);
+        const QString adatum = Faelligkeit::AusfuehrungsdatumSpalte(auftrag.ausfuehrungText);
+        const QDate edatum = QDate::currentDate();
         for (const Kandidat &k : faellig) {
             const int n = int(zahlungen.size()) + 1;
             Zahlungszeile z;
             z.empfaenger = umgesetzt(k.kontoinhaber);
             z.bank = umgesetzt(k.bankname);
             z.sepaZweck = k.sepaZweck.isEmpty() ? MitgliedsNr(k.mitgliederId) : umgesetzt(k.sepaZweck);
-            z.adatum = auftrag.ausfuehrungText;
+            z.adatum = adatum;
+            z.edatum = edatum;
+            z.geschlossen = true;
             z.anwender = ModStart::AktuellerAnwender;
             z.transaktionsId = QString::number(n).rightJustified(4, QLatin1Char('0'));
             zeilen.anfuegen(ergebnis.lauf, art, k, z);
@@ -323,7 +338,8 @@ Ergebnis SepaUebergabe(const Einzugsauswahl &auswahl, const QList<qint64> &marki
 
         if (!SEPADateiSchreiben(dokument, auftrag.ordner, kopf, zahlungen))
             return ergebnis;
-        if (!faelligkeitenWeiterschalten(db, ergebnis, art, auftrag.ausfuehrungText))
+        if (!Faelligkeit::LaufFortschreiben(db, ergebnis.lauf, art, auftrag.ausfuehrungText, laufgruppen(faellig),
+                                            false))
             return ergebnis;
         beenden(t, auftrag.testlauf, [&] {
             if (!dokument.abschliessen())

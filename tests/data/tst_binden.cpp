@@ -131,7 +131,7 @@ private slots:
     void bloecke_data()
     {
         QTest::addColumn<int>("zeilen");
-        const int block = 999 / 3;   // the file's engine takes 999 parameters
+        const int block = 200;   // the largest block on the server; the file writes row by row
         for (int n : {0, 1, block - 1, block, block + 1, 2 * block + 7})
             QTest::newRow(qPrintable(QString::number(n))) << n;
     }
