@@ -163,7 +163,8 @@ Abfrage::~Abfrage()
 Abfrage::Abfrage(Abfrage &&other) noexcept
     : m_db(other.m_db), m_stmt(std::exchange(other.m_stmt, nullptr)), m_pg(std::move(other.m_pg)),
       m_sql(std::move(other.m_sql)),
-      m_spalten(std::move(other.m_spalten)), m_spaltenWieGelesen(std::move(other.m_spaltenWieGelesen)),
+      m_spalten(std::move(other.m_spalten)), m_lesefolge(std::move(other.m_lesefolge)),
+      m_spaltenWieGelesen(std::move(other.m_spaltenWieGelesen)), m_naechsteSpalte(other.m_naechsteSpalte),
       m_parameter(std::move(other.m_parameter)),
       m_parameterPlatz(std::move(other.m_parameterPlatz)), m_naechster(other.m_naechster),
       m_texte(std::move(other.m_texte)), m_zeile(other.m_zeile)
@@ -434,11 +435,18 @@ bool Abfrage::hatSpalte(const QString &spalte) const
 
 int Abfrage::index(const QString &spalte) const
 {
-    // Rows are read name by name, row after row: the spelling once found is
-    // looked up as given, without folding its case again.
+    // Rows are read name by name in the same order row after row: the name
+    // after the last one read is tried first, then the spelling once found
+    // as given, without folding its case again.
+    if (m_naechsteSpalte == m_lesefolge.size())
+        m_naechsteSpalte = 0;   // the next row begins
+    if (m_zeile && m_naechsteSpalte < m_lesefolge.size() && m_lesefolge.at(m_naechsteSpalte).first == spalte)
+        return m_lesefolge.at(m_naechsteSpalte++).second;
     const auto schon = m_spaltenWieGelesen.constFind(spalte);
-    if (schon != m_spaltenWieGelesen.cend() && m_zeile)
-        return *schon;
+    if (schon != m_spaltenWieGelesen.cend() && m_zeile) {
+        m_naechsteSpalte = *schon + 1;
+        return m_lesefolge.at(*schon).second;
+    }
     if (m_spalten.isEmpty()) {
         const int n = spaltenAnzahl();
         for (int i = n - 1; i >= 0; --i)   // the first of equal names wins
@@ -450,7 +458,9 @@ int Abfrage::index(const QString &spalte) const
                        QStringLiteral("Die Spalte '%1' ist in der Abfrage nicht vorhanden.").arg(spalte));
     if (!m_zeile)
         throw DbFehler(Fehlernummer::KeinAktuellerDatensatz, QStringLiteral("Kein aktueller Datensatz."));
-    m_spaltenWieGelesen.insert(spalte, *it);
+    m_spaltenWieGelesen.insert(spalte, m_lesefolge.size());
+    m_lesefolge.append({spalte, *it});
+    m_naechsteSpalte = m_lesefolge.size();
     return *it;
 }
 

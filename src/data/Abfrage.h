@@ -93,7 +93,11 @@ private:
     std::unique_ptr<PgAnweisung> m_pg;   // instead of m_stmt on the server
     QString m_sql;
     mutable QHash<QString, int> m_spalten;   // lower-case name -> index
-    mutable QHash<QString, int> m_spaltenWieGelesen;   // name as the caller spelt it -> index
+    // Column names as read, in the order first read, with their index; the
+    // hash gives a name's place in that list (see index()).
+    mutable QList<std::pair<QString, int>> m_lesefolge;
+    mutable QHash<QString, qsizetype> m_spaltenWieGelesen;   // name as the caller spelt it -> place
+    mutable qsizetype m_naechsteSpalte = 0;
     // Parameter names as bound, in the order first bound, with their index
     // (0 when the statement lacks the name). A statement run row after row is
     // bound in the same order each time, so the name after the last one is

@@ -2,6 +2,8 @@
 
 #include <QList>
 
+#include <memory>
+
 #include <sqlcipher/sqlite3.h>
 
 namespace Textvergleich {
@@ -63,23 +65,6 @@ QString textArgument(sqlite3_value *v)
     return QString::fromUtf8(reinterpret_cast<const char *>(t), sqlite3_value_bytes(v));
 }
 
-void likeFunktion(sqlite3_context *ctx, int argc, sqlite3_value **argv)
-{
-    if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL)
-        return sqlite3_result_null(ctx);
-    QChar escape;
-    if (argc == 3) {
-        const QString e = textArgument(argv[2]);
-        if (e.size() != 1) {
-            sqlite3_result_error(ctx, "ESCAPE expression must be a single character", -1);
-            return;
-        }
-        escape = e.at(0);
-    }
-    // like(X, Y) is called for "Y LIKE X".
-    sqlite3_result_int(ctx, wie(textArgument(argv[0]), textArgument(argv[1]), escape) ? 1 : 0);
-}
-
 void fallFunktion(sqlite3_context *ctx, sqlite3_value **argv, bool gross)
 {
     if (sqlite3_value_type(argv[0]) == SQLITE_NULL)
@@ -121,7 +106,8 @@ QList<Musterzeichen> zerlegen(const QString &m, QChar escape)
 // seen needs a retry point: whatever an earlier '%' could have matched, the
 // later one can absorb, so on a mismatch the text after the last '%' is
 // tried one character further on. At most text x pattern steps.
-bool passt(const QList<Musterzeichen> &m, const QString &t)
+template <typename Text>
+bool passt(const QList<Musterzeichen> &m, const Text &t)
 {
     qsizetype mi = 0, ti = 0;
     qsizetype nachProzent = -1;   // pattern position after the last '%'
@@ -144,6 +130,59 @@ bool passt(const QList<Musterzeichen> &m, const QString &t)
     while (mi < m.size() && m[mi].art == Musterzeichen::Beliebig)
         ++mi;
     return mi == m.size();
+}
+
+// A text of ASCII characters as the engine holds it, read case-folded
+// (for ASCII the small letters) without turning it into a QString first.
+struct AsciiText
+{
+    const unsigned char *zeichen;
+    qsizetype n;
+    qsizetype size() const { return n; }
+    QChar at(qsizetype i) const
+    {
+        const unsigned char c = zeichen[i];
+        return QChar(c >= 'A' && c <= 'Z' ? c + 32 : c);
+    }
+};
+
+// A pattern taken apart, kept by the engine with the statement while the
+// pattern stays the same (a constant), so a list of many rows takes it
+// apart once.
+struct Muster
+{
+    QChar escape;
+    QList<Musterzeichen> zeichen;
+};
+
+void likeFunktion(sqlite3_context *ctx, int argc, sqlite3_value **argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL)
+        return sqlite3_result_null(ctx);
+    QChar escape;
+    if (argc == 3) {
+        const QString e = textArgument(argv[2]);
+        if (e.size() != 1) {
+            sqlite3_result_error(ctx, "ESCAPE expression must be a single character", -1);
+            return;
+        }
+        escape = e.at(0).toCaseFolded();
+    }
+    // like(X, Y) is called for "Y LIKE X".
+    const auto *behalten = static_cast<const Muster *>(sqlite3_get_auxdata(ctx, 0));
+    std::unique_ptr<Muster> neu;
+    if (!behalten || behalten->escape != escape) {
+        neu = std::make_unique<Muster>(Muster{escape, zerlegen(textArgument(argv[0]).toCaseFolded(), escape)});
+        behalten = neu.get();
+    }
+    const auto *t = sqlite3_value_text(argv[1]);
+    const int n = sqlite3_value_bytes(argv[1]);
+    const bool ja = nurAscii(t, n) ? passt(behalten->zeichen, AsciiText{t, n})
+                                   : passt(behalten->zeichen, textArgument(argv[1]).toCaseFolded());
+    sqlite3_result_int(ctx, ja ? 1 : 0);
+    // The engine may free the pattern at once: it is not used after this.
+    if (neu)
+        sqlite3_set_auxdata(ctx, 0, neu.release(), [](void *m) { delete static_cast<Muster *>(m); });
 }
 
 } // namespace

@@ -17,6 +17,13 @@ Betrag Kandidat::betrag() const
     return Einzugsbetrag(intervall, mitgliedsbetrag, bearbeitungsbetrag, erstAbbuchung);
 }
 
+namespace {
+
+const QString Erweiterungen[] = {QStringLiteral("Erw1"), QStringLiteral("Erw2"), QStringLiteral("Erw3"),
+                                 QStringLiteral("Erw4"), QStringLiteral("Erw5"), QStringLiteral("Erw6")};
+
+} // namespace
+
 QList<Kandidat> KandidatenLesen(Datenbank &db, const Einzugsauswahl &auswahl, bool sperren)
 {
     const QString name = QStringLiteral("qryprmMitgliederStatistik_AP");
@@ -38,7 +45,9 @@ QList<Kandidat> KandidatenLesen(Datenbank &db, const Einzugsauswahl &auswahl, bo
     while (a.naechste()) {
         Kandidat k;
         k.mitgliederId = a.zahl(QStringLiteral("MitgliederID"));
-        k.auftragsDatum = a.datumZeit(QStringLiteral("AuftragsDatum"));
+        // The day alone: a time of day would be turned into the local time
+        // zone member by member, which costs more than the whole row.
+        k.auftragsDatum = a.datum(QStringLiteral("AuftragsDatum"));
         k.einzugsdatum = a.datum(QStringLiteral("Einzugsdatum"));
         k.anrede = a.text(QStringLiteral("Anrede"));
         k.name = a.text(QStringLiteral("Name"));
@@ -60,8 +69,8 @@ QList<Kandidat> KandidatenLesen(Datenbank &db, const Einzugsauswahl &auswahl, bo
         k.bankname = a.text(QStringLiteral("Bankname"));
         k.verw1 = a.text(QStringLiteral("Verw1"));
         k.verw2 = a.text(QStringLiteral("Verw2"));
-        for (int i = 1; i <= 6; ++i)
-            k.erw << a.text(QStringLiteral("Erw%1").arg(i));
+        for (const QString &erw : Erweiterungen)
+            k.erw << a.text(erw);
         k.sepaZweck = a.text(QStringLiteral("SepaZweck"));
         k.mandatsId = a.text(QStringLiteral("MandatsID"));
         k.ausgestelltAm = a.datum(QStringLiteral("AusgestelltAm"));

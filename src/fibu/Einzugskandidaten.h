@@ -29,7 +29,7 @@ struct Einzugsauswahl
 struct Kandidat
 {
     qint64 mitgliederId = 0;          // also the order number of the list
-    QDateTime auftragsDatum;          // the day the member was recorded
+    QDate auftragsDatum;              // the day the member was recorded
     QDate einzugsdatum;
     QString anrede, name, vorname, plz, ort;
     bool erstAbbuchung = false;       // yes once the first collection was made
@@ -48,6 +48,8 @@ struct Kandidat
 
     Betrag betrag() const;
 };
+// Lists of 100,000 candidates grow by moving their memory, not member by member.
+Q_DECLARE_TYPEINFO(Kandidat, Q_RELOCATABLE_TYPE);
 
 // The amount one run collects from a member: the monthly fee for the months
 // of the interval, plus the processing fee while the first collection is

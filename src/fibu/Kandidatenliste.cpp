@@ -75,7 +75,7 @@ QString Kandidatenliste::spaltenText(const Zeile &z, int spalte) const
     const auto datum = [](const QDate &d) { return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString(); };
     switch (spalte) {
     case Auftragsnummer: return QString::number(k.mitgliederId);
-    case Auftragsdatum: return datum(k.auftragsDatum.date());
+    case Auftragsdatum: return datum(k.auftragsDatum);
     case Einzugsdatum: return datum(k.einzugsdatum);
     case Anrede: return k.anrede;
     case Name: return k.name;
@@ -144,7 +144,7 @@ double Kandidatenliste::sortierZahl(int zeile, int spalte) const
     switch (spalte) {
     case Auftragsnummer: return double(z.kandidat.mitgliederId);
     case Betrag_: return double(z.betrag.roh());
-    case Auftragsdatum: return double(z.kandidat.auftragsDatum.toSecsSinceEpoch());
+    case Auftragsdatum: return double(z.kandidat.auftragsDatum.toJulianDay());
     case Einzugsdatum: return double(z.kandidat.einzugsdatum.toJulianDay());
     }
     return 0;

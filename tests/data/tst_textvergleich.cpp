@@ -219,6 +219,47 @@ private slots:
         sqlite3_close(db);
         QCOMPARE(wert, ergebnis);
     }
+
+    // Row after row through one statement: the engine keeps a pattern that
+    // stays the same from row to row, and the pattern changes between rows
+    // here; texts of ASCII letters only and with umlauts take different ways.
+    void zeilenweiseWieEinzeln()
+    {
+        QStringList muster, texte;
+        alleWoerter(QStringLiteral("a%_ä"), 3, muster);
+        alleWoerter(QStringLiteral("AbÄ"), 3, texte);
+        sqlite3 *db = nullptr;
+        QCOMPARE(sqlite3_open(":memory:", &db), SQLITE_OK);
+        Textvergleich::registrieren(db);
+        QCOMPARE(sqlite3_exec(db, "CREATE TABLE p (t TEXT, m TEXT)", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_stmt *einfuegen = nullptr;
+        sqlite3_prepare_v2(db, "INSERT INTO p VALUES (?1, ?2)", -1, &einfuegen, nullptr);
+        for (const QString &m : std::as_const(muster))
+            for (const QString &t : std::as_const(texte)) {
+                const QByteArray tu = t.toUtf8(), mu = m.toUtf8();
+                sqlite3_bind_text(einfuegen, 1, tu.constData(), int(tu.size()), SQLITE_TRANSIENT);
+                sqlite3_bind_text(einfuegen, 2, mu.constData(), int(mu.size()), SQLITE_TRANSIENT);
+                QCOMPARE(sqlite3_step(einfuegen), SQLITE_DONE);
+                sqlite3_reset(einfuegen);
+            }
+        sqlite3_finalize(einfuegen);
+        sqlite3_stmt *lesen = nullptr;
+        sqlite3_prepare_v2(db, "SELECT t, m, t LIKE m, t LIKE 'a_%' FROM p ORDER BY rowid", -1, &lesen, nullptr);
+        int zeilen = 0, abweichungen = 0;
+        while (sqlite3_step(lesen) == SQLITE_ROW) {
+            const QString t = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(lesen, 0)));
+            const QString m = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(lesen, 1)));
+            if ((sqlite3_column_int(lesen, 2) != 0) != Textvergleich::wie(m, t)
+                || (sqlite3_column_int(lesen, 3) != 0) != Textvergleich::wie(QStringLiteral("a_%"), t))
+                if (++abweichungen <= 5)
+                    qWarning("'%s' LIKE '%s' weicht ab", qPrintable(t), qPrintable(m));
+            ++zeilen;
+        }
+        sqlite3_finalize(lesen);
+        sqlite3_close(db);
+        QCOMPARE(zeilen, int(muster.size() * texte.size()));
+        QCOMPARE(abweichungen, 0);
+    }
 };
 
 QTEST_GUILESS_MAIN(TstTextvergleich)
