@@ -31,6 +31,7 @@ private slots:
         QTest::newRow("andere Akzente bleiben") << QVariant(u"José Çelik"_s) << 1 << u"José Çelik"_s;
         // u followed by a combining diaeresis is the same letter ü.
         QTest::newRow("zerlegtes ü") << QVariant(u"Mu\u0308ller"_s) << 1 << u"MUEller"_s;
+        QTest::newRow("zerlegtes é wird zusammengesetzt") << QVariant(u"Jose\u0301"_s) << 1 << u"José"_s;
 
         // Empty values give 27 blanks whether or not the text is fitted.
         QTest::newRow("leer") << QVariant(QString()) << 0 << blanks(27);

@@ -131,25 +131,37 @@ private slots:
         QTest::addColumn<QDate>("faelligkeit");
         QTest::addColumn<int>("monate");
         QTest::addColumn<QDate>("erwartet");
-        QTest::addRow("31. Januar + 1") << QDate(2027, 1, 31) << 1 << QDate(2027, 2, 28);
+        QTest::addColumn<QString>("zweck");   // the second purpose line after the collection
+        QTest::addRow("31. Januar + 1") << QDate(2027, 1, 31) << 1 << QDate(2027, 2, 28)
+                                << QStringLiteral("Beitrag bis: 28.02.2027");
         // 2028 is a leap year.
-        QTest::addRow("31. Januar + 1 im Schaltjahr") << QDate(2028, 1, 31) << 1 << QDate(2028, 2, 29);
-        QTest::addRow("31. Mai + 1") << QDate(2027, 5, 31) << 1 << QDate(2027, 6, 30);
-        QTest::addRow("monatlich über den Jahreswechsel") << QDate(2026, 12, 15) << 1 << QDate(2027, 1, 15);
+        QTest::addRow("31. Januar + 1 im Schaltjahr") << QDate(2028, 1, 31) << 1 << QDate(2028, 2, 29)
+                                << QStringLiteral("Beitrag bis: 29.02.2028");
+        QTest::addRow("31. Mai + 1") << QDate(2027, 5, 31) << 1 << QDate(2027, 6, 30)
+                                << QStringLiteral("Beitrag bis: 30.06.2027");
+        QTest::addRow("monatlich über den Jahreswechsel") << QDate(2026, 12, 15) << 1 << QDate(2027, 1, 15)
+                                << QStringLiteral("Beitrag bis: 15.01.2027");
         // November has 30 days, February 2027 only 28.
-        QTest::addRow("vierteljährlich vom 30. November") << QDate(2026, 11, 30) << 3 << QDate(2027, 2, 28);
-        QTest::addRow("halbjährlich vom 31. August") << QDate(2026, 8, 31) << 6 << QDate(2027, 2, 28);
-        QTest::addRow("halbjährlich vom 1. Juli") << QDate(2026, 7, 1) << 6 << QDate(2027, 1, 1);
-        QTest::addRow("jährlich vom 29. Februar") << QDate(2028, 2, 29) << 12 << QDate(2029, 2, 28);
-        QTest::addRow("jährlich vom 31. Dezember") << QDate(2026, 12, 31) << 12 << QDate(2027, 12, 31);
-        QTest::addRow("kein Datum") << QDate() << 1 << QDate();
+        QTest::addRow("vierteljährlich vom 30. November") << QDate(2026, 11, 30) << 3 << QDate(2027, 2, 28)
+                                << QStringLiteral("Beitrag bis: 28.02.2027");
+        QTest::addRow("halbjährlich vom 31. August") << QDate(2026, 8, 31) << 6 << QDate(2027, 2, 28)
+                                << QStringLiteral("Beitrag bis: 28.02.2027");
+        QTest::addRow("halbjährlich vom 1. Juli") << QDate(2026, 7, 1) << 6 << QDate(2027, 1, 1)
+                                << QStringLiteral("Beitrag bis: 01.01.2027");
+        QTest::addRow("jährlich vom 29. Februar") << QDate(2028, 2, 29) << 12 << QDate(2029, 2, 28)
+                                << QStringLiteral("Beitrag bis: 28.02.2029");
+        QTest::addRow("jährlich vom 31. Dezember") << QDate(2026, 12, 31) << 12 << QDate(2027, 12, 31)
+                                << QStringLiteral("Beitrag bis: 31.12.2027");
+        QTest::addRow("kein Datum") << QDate() << 1 << QDate() << QStringLiteral("Beitrag bis: ");
     }
     void berechnen()
     {
         QFETCH(QDate, faelligkeit);
         QFETCH(int, monate);
         QFETCH(QDate, erwartet);
+        QFETCH(QString, zweck);
         QCOMPARE(NaechsteFaelligkeitBerechnen(faelligkeit, monate), erwartet);
+        QCOMPARE(BeitragBis(erwartet), zweck);
     }
 
     // One collected member: its due date moves by its interval, the first
