@@ -309,7 +309,8 @@ using Schritte = std::map<std::string, double>;
 
 // The steps the window takes before a run: the candidates read, every line
 // ticked by a tick on the last one, and the check of the marked members.
-QList<qint64> vorbereiten(const Einzugsart &art, Schritte &s)
+// The marked candidates go to the run, as the window hands them over.
+QList<Kandidat> vorbereiten(const Einzugsart &art, Schritte &s)
 {
     Kandidatenliste liste;
     {
@@ -336,7 +337,7 @@ QList<qint64> vorbereiten(const Einzugsart &art, Schritte &s)
                                          + fehler.first().text.toStdString());
         });
     }
-    return liste.markierteMitglieder();
+    return liste.markierteKandidaten();
 }
 
 struct Ergebnis
@@ -355,7 +356,7 @@ void messen(const QString &ordner, int runden, Ergebnis &erg)
         QDir().mkpath(ziel);
         erg.spitze.push_back(spitzeMb([&] {
             uhr.start();
-            const QList<qint64> markiert = vorbereiten(Einzugsart::sepa(), s);
+            const QList<Kandidat> markiert = vorbereiten(Einzugsart::sepa(), s);
             s["run"] = Messung::millisekunden([&] { e = Einzugslauf::SepaUebergabe(auswahl(), markiert,
                                                                                     sepaAuftrag(ziel)); });
             s["total"] = double(uhr.nsecsElapsed()) / 1e6;
@@ -397,7 +398,7 @@ void messen(const QString &ordner, int runden, Ergebnis &erg)
             }
         };
         uhr.start();
-        const QList<qint64> markiert = vorbereiten(Einzugsart::dtaus(), s);
+        const QList<Kandidat> markiert = vorbereiten(Einzugsart::dtaus(), s);
         s["run"] = Messung::millisekunden([&] {
             e = Einzugslauf::DtausUebergabe(auswahl(), markiert, dtausOptionen(ziel), f);
         });

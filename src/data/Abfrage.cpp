@@ -490,6 +490,17 @@ QString Abfrage::text(const QString &spalte) const
     return rohText(i);
 }
 
+bool Abfrage::textGleich(const QString &spalte, QStringView wert) const
+{
+    const int i = index(spalte);
+    if (typ(i) == Typ::Null)
+        return wert.isEmpty();
+    if (m_pg)
+        return m_pg->text(i) == wert;
+    const auto *t = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, i));
+    return QtPrivate::equalStrings(wert, QUtf8StringView(t, sqlite3_column_bytes(m_stmt, i)));
+}
+
 qint64 Abfrage::zahl(const QString &spalte) const
 {
     const int i = index(spalte);

@@ -67,6 +67,9 @@ public:
     QDate datum(const QString &spalte) const;            // NULL or unreadable -> invalid date
     QDateTime datumZeit(const QString &spalte) const;    // NULL or unreadable -> invalid
     QByteArray bytes(const QString &spalte) const;
+    // Whether the column holds `wert` as text (NULL as the empty text), as
+    // text() == wert, without making a QString of the column.
+    bool textGleich(const QString &spalte, QStringView wert) const;
 
     // The current row as a map of column name to value.
     QVariantMap zeile() const;

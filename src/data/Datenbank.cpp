@@ -240,7 +240,10 @@ Datenbank::Datenbank(const Serverdaten &server) : m_kern(std::make_shared<Kern>(
 
 void Datenbank::verbinden(const QByteArray &schluessel, Modus modus)
 {
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX
+    // A connection serves the thread that opened it and is never used by two
+    // threads at once, so the engine need not lock it on every call: reading
+    // a column took a lock and an unlock, three times for each text.
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX
                       | (modus == Modus::Anlegen ? SQLITE_OPEN_CREATE : 0);
     sqlite3 *db = nullptr;
     const int rc = sqlite3_open_v2(m_kern->pfad.toUtf8().constData(), &db, flags, nullptr);

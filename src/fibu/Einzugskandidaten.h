@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -62,3 +63,14 @@ Betrag Einzugsbetrag(int intervall, Betrag monatsbeitrag, Betrag bearbeitungsbet
 // ends, so a run on another workstation waits and then no longer finds them
 // due (a collection run reads its members so).
 QList<Kandidat> KandidatenLesen(Datenbank &db, const Einzugsauswahl &auswahl, bool sperren = false);
+
+// The candidates of the choice among the members of `gesucht` (by member
+// number), read and locked as KandidatenLesen(…, true) reads them. Where
+// `gesucht` holds the candidate as the list read it and the member's row
+// still holds every one of its values, that candidate is taken as it is
+// (its texts shared, not read again); otherwise, or for a null entry, the
+// candidate is read anew from the row. A run over 100,000 listed members
+// so checks each of them without building them again. `irgendeiner`: set to
+// whether the choice has any candidate at all, sought or not.
+QList<Kandidat> KandidatenAbgleichen(Datenbank &db, const Einzugsauswahl &auswahl,
+                                     const QHash<qint64, const Kandidat *> &gesucht, bool *irgendeiner = nullptr);

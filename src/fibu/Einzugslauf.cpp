@@ -96,24 +96,51 @@ private:
     Blockeinfuegung m_block;
 };
 
-// The marked members, by member number, among the candidates the run reads
-// inside its transaction: those still due are returned in the order they
-// were marked (and counted as collected), the others counted as skipped.
-// The read locks the members (see KandidatenLesen), so no other run takes
-// them until this one ends.
-QList<Kandidat> markierteLesen(Datenbank &db, const Einzugsauswahl &auswahl, const QList<qint64> &markiert,
+// The marked members of a run: their numbers in the order marked, and each
+// with the candidate as the caller's list read it, where it has one (the
+// pointers stay valid while the run lasts: the caller waits for it).
+struct Markierung
+{
+    QList<qint64> nummern;
+    QHash<qint64, const Kandidat *> gelesen;
+
+    explicit Markierung(const QList<qint64> &markiert) : nummern(markiert)
+    {
+        gelesen.reserve(markiert.size());
+        for (qint64 id : markiert)
+            gelesen.insert(id, nullptr);
+    }
+    explicit Markierung(const QList<Kandidat> &markiert)
+    {
+        nummern.reserve(markiert.size());
+        gelesen.reserve(markiert.size());
+        for (const Kandidat &k : markiert) {
+            nummern.append(k.mitgliederId);
+            gelesen.insert(k.mitgliederId, &k);
+        }
+    }
+};
+
+// The marked members among the candidates the run reads inside its
+// transaction: those still due are returned in the order they were marked
+// (and counted as collected), the others counted as skipped. The read locks
+// the members (see KandidatenLesen), so no other run takes them until this
+// one ends; a member whose row changed since the list was read is taken as
+// the row now holds it.
+QList<Kandidat> markierteLesen(Datenbank &db, const Einzugsauswahl &auswahl, const Markierung &markiert,
                                Ergebnis &ergebnis, bool *keineKandidaten = nullptr)
 {
-    QList<Kandidat> kandidaten = KandidatenLesen(db, auswahl, true);
+    bool irgendeiner = false;
+    QList<Kandidat> kandidaten = KandidatenAbgleichen(db, auswahl, markiert.gelesen, &irgendeiner);
     if (keineKandidaten)
-        *keineKandidaten = kandidaten.isEmpty();
+        *keineKandidaten = !irgendeiner;
     QHash<qint64, qsizetype> platz;
     platz.reserve(kandidaten.size());
     for (qsizetype i = 0; i < kandidaten.size(); ++i)
         platz.insert(kandidaten.at(i).mitgliederId, i);
     QList<Kandidat> faellig;
-    faellig.reserve(markiert.size());
-    for (qint64 id : markiert) {
+    faellig.reserve(markiert.nummern.size());
+    for (qint64 id : markiert.nummern) {
         const auto p = platz.constFind(id);
         if (p == platz.cend()) {
             ergebnis.uebersprungen.append(id);
@@ -195,8 +222,10 @@ QString Verwendungszweck2(const Kandidat &k, const QDate &neueFaelligkeit)
     return k.verw2.isEmpty() ? Faelligkeit::BeitragBis(neueFaelligkeit) : k.verw2;
 }
 
-Ergebnis DtausUebergabe(const Einzugsauswahl &auswahl, const QList<qint64> &markiert, const tswDTAOpt &optionen,
-                        const Fortschritt &fortschritt)
+namespace {
+
+Ergebnis dtausLauf(const Einzugsauswahl &auswahl, const Markierung &markiert, const tswDTAOpt &optionen,
+                   const Fortschritt &fortschritt)
 {
     Ergebnis ergebnis;
     Dateiabschluss dateien;
@@ -213,7 +242,7 @@ Ergebnis DtausUebergabe(const Einzugsauswahl &auswahl, const QList<qint64> &mark
         ergebnis.lauf = NummernKreisHolen(QStringLiteral("DTA"), 1);
 
         if (fortschritt.beginnen)
-            fortschritt.beginnen(int(markiert.size()));
+            fortschritt.beginnen(int(markiert.nummern.size()));
         Zahlungszeilen zeilen(db);
         int gezaehlt = 0;
         const QList<Kandidat> faellig = markierteLesen(db, auswahl, markiert, ergebnis);
@@ -228,7 +257,7 @@ Ergebnis DtausUebergabe(const Einzugsauswahl &auswahl, const QList<qint64> &mark
             zeilen.anfuegen(ergebnis.lauf, art, k, z);
         }
         zeilen.abschliessen();
-        const int schritt = int(markiert.size());
+        const int schritt = int(markiert.nummern.size());
 
         asoDTAClass dta;
         DtaOptionen::WriterEinstellen(dta, optionen);
@@ -256,7 +285,7 @@ Ergebnis DtausUebergabe(const Einzugsauswahl &auswahl, const QList<qint64> &mark
     return ergebnis;
 }
 
-Ergebnis SepaUebergabe(const Einzugsauswahl &auswahl, const QList<qint64> &markiert, const SepaAuftrag &auftrag)
+Ergebnis sepaLauf(const Einzugsauswahl &auswahl, const Markierung &markiert, const SepaAuftrag &auftrag)
 {
     Ergebnis ergebnis;
     clsSEPA dokument;
@@ -355,6 +384,30 @@ Ergebnis SepaUebergabe(const Einzugsauswahl &auswahl, const QList<qint64> &marki
     if (keineKandidaten)
         Fehlermeldung(QStringLiteral("Bitte Datenbank überprüfen, es wurde ein Fehler festgestellt!"));
     return ergebnis;
+}
+
+} // namespace
+
+Ergebnis DtausUebergabe(const Einzugsauswahl &auswahl, const QList<qint64> &markiert, const tswDTAOpt &optionen,
+                        const Fortschritt &fortschritt)
+{
+    return dtausLauf(auswahl, Markierung(markiert), optionen, fortschritt);
+}
+
+Ergebnis DtausUebergabe(const Einzugsauswahl &auswahl, const QList<Kandidat> &markiert, const tswDTAOpt &optionen,
+                        const Fortschritt &fortschritt)
+{
+    return dtausLauf(auswahl, Markierung(markiert), optionen, fortschritt);
+}
+
+Ergebnis SepaUebergabe(const Einzugsauswahl &auswahl, const QList<qint64> &markiert, const SepaAuftrag &auftrag)
+{
+    return sepaLauf(auswahl, Markierung(markiert), auftrag);
+}
+
+Ergebnis SepaUebergabe(const Einzugsauswahl &auswahl, const QList<Kandidat> &markiert, const SepaAuftrag &auftrag)
+{
+    return sepaLauf(auswahl, Markierung(markiert), auftrag);
 }
 
 } // namespace Einzugslauf

@@ -48,6 +48,11 @@ struct Ergebnis
 // to the error log ("Fehler bei Übergabe der Fibu", "FibuUebergabe").
 Ergebnis DtausUebergabe(const Einzugsauswahl &auswahl, const QList<qint64> &markiert, const tswDTAOpt &optionen,
                         const Fortschritt &fortschritt = {});
+// The same for the marked candidates as the member accounts list read them:
+// the run checks each against the member's row inside its transaction and
+// reads only a changed one anew (see KandidatenAbgleichen).
+Ergebnis DtausUebergabe(const Einzugsauswahl &auswahl, const QList<Kandidat> &markiert, const tswDTAOpt &optionen,
+                        const Fortschritt &fortschritt = {});
 
 // What the SEPA run window hands to its run.
 struct SepaAuftrag
@@ -72,6 +77,8 @@ struct SepaAuftrag
 // written to the error log ("Fehler bei Übergabe der Fibu (SEPA)",
 // "FibuUebergabeSEPA") and leaves neither rows nor a document.
 Ergebnis SepaUebergabe(const Einzugsauswahl &auswahl, const QList<qint64> &markiert, const SepaAuftrag &auftrag);
+// The same for the marked candidates as the list read them (see above).
+Ergebnis SepaUebergabe(const Einzugsauswahl &auswahl, const QList<Kandidat> &markiert, const SepaAuftrag &auftrag);
 
 // The message about marked members a run skipped: their numbers, and why.
 QString UebersprungenText(const QList<qint64> &mitglieder);

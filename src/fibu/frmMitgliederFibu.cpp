@@ -327,7 +327,7 @@ void frmMitgliederFibu::dtausUebergabe()
             };
             const Einzugslauf::Ergebnis ergebnis = [&] {
                 const Sanduhr sanduhr;
-                return Einzugslauf::DtausUebergabe(auswahl(), m_liste->markierteMitglieder(), optionen, melder);
+                return Einzugslauf::DtausUebergabe(auswahl(), m_liste->markierteKandidaten(), optionen, melder);
             }();
             if (fortschritt)
                 fortschritt->Schliessen();
@@ -356,6 +356,6 @@ void frmMitgliederFibu::sepaUebergabe()
         frmSEPA::Aufruf(m_cmbFirma->wert().toInt(), m_chkAbbuchungJN->isChecked(), m_cmbJahr->currentText(),
                         auswahl().monat, m_cmbFirma->currentText(), m_txtInhaber->text(), m_txtIBAN->text(),
                         m_txtBIC->text(), m_txtSEPAID->text(), m_cmbEinzug->wert().toInt(), m_cmbKonten->currentText(),
-                        0, m_liste->markierteMitglieder(), this);
+                        0, m_liste->markierteKandidaten(), this);
     DatenAnzeigen();
 }

@@ -42,7 +42,7 @@ void listeFuellen(SchluesselListe *liste, const QList<SepaVorgaben::Eintrag> &ei
 bool frmSEPA::Aufruf(int firmenId, bool abbuchung, const QString &jahr, const QString &monat,
                      const QString &firmenname, const QString &kontoinhaber, const QString &iban, const QString &bic,
                      const QString &glaeubigerId, int einzugsId, const QString &bankname, qint32 lauf,
-                     const QList<qint64> &markiert, QWidget *eltern)
+                     const QList<Kandidat> &markiert, QWidget *eltern)
 {
     frmSEPA fenster(eltern);
     fenster.setzen({firmenId, abbuchung, jahr, monat, firmenname, kontoinhaber, iban, bic, glaeubigerId, einzugsId,
@@ -135,7 +135,7 @@ frmSEPA::frmSEPA(QWidget *eltern, const QDate &heute)
     m_ausfuehrung->datumSetzen(m_heute);
 }
 
-void frmSEPA::setzen(const Aufrufdaten &daten, const QList<qint64> &markiert)
+void frmSEPA::setzen(const Aufrufdaten &daten, const QList<Kandidat> &markiert)
 {
     m_daten = daten;
     m_markiert = markiert;

@@ -50,7 +50,7 @@ public:
     static bool Aufruf(int firmenId, bool abbuchung, const QString &jahr, const QString &monat,
                        const QString &firmenname, const QString &kontoinhaber, const QString &iban,
                        const QString &bic, const QString &glaeubigerId, int einzugsId, const QString &bankname,
-                       qint32 lauf, const QList<qint64> &markiert = {}, QWidget *eltern = nullptr);
+                       qint32 lauf, const QList<Kandidat> &markiert = {}, QWidget *eltern = nullptr);
 
     // The window as it loads: both lists filled with their first entries
     // chosen, "SEPA Lastschrift" chosen, the execution date `heute`.
@@ -59,7 +59,7 @@ public:
     // What Aufruf does before showing the window: keeps the values, fills
     // the read-only fields (trimmed), presets the collector reference
     // "ID-0001" and today as execution date.
-    void setzen(const Aufrufdaten &daten, const QList<qint64> &markiert = {});
+    void setzen(const Aufrufdaten &daten, const QList<Kandidat> &markiert = {});
 
     bool erfolgreich() const { return m_erfolgreich; }
 
@@ -73,7 +73,7 @@ private:
 
     QDate m_heute;
     Aufrufdaten m_daten;
-    QList<qint64> m_markiert;
+    QList<Kandidat> m_markiert;   // as the member accounts list read them
     QLineEdit *m_txtLW;
     QLineEdit *m_txtSepa[8];
     DatumBox *m_ausfuehrung;   // txtSepa(5)

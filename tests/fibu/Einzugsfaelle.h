@@ -4,6 +4,7 @@
 // database holds of the runs.
 #include "Abfrage.h"
 #include "Datenbank.h"
+#include "Einzugskandidaten.h"
 #include "Meldungen.h"
 #include "tswDTAOpt.h"
 
@@ -17,6 +18,19 @@
 // at 10,00 a month; 1001 still owes its processing fee of 5,00; 1003 leaves
 // on 30 April 2030, the day its next due date falls on.
 inline const QList<qint64> Faellige{1001, 1002, 1003};
+
+// Candidates that carry only their member number: a run reads each of them
+// anew from its row.
+inline QList<Kandidat> nurNummern(const QList<qint64> &nummern)
+{
+    QList<Kandidat> k;
+    for (qint64 id : nummern) {
+        Kandidat n;
+        n.mitgliederId = id;
+        k.append(n);
+    }
+    return k;
+}
 
 inline void ausfuehren(const QString &sql, const QVariantMap &parameter = {})
 {

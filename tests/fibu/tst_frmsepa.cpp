@@ -216,7 +216,7 @@ private slots:
                         QStringLiteral("Gewerkschaft Nordhessen"), QStringLiteral("DE64520503531000484531"),
                         QStringLiteral("HELADEF1KAS"), QStringLiteral("DE98ZZZ09999999999"), 2,
                         QStringLiteral("Kasseler Sparkasse"), 0},
-                       Faellige);
+                       nurNummern(Faellige));
         Bedienung s(&fenster);
         s.setzen(QStringLiteral("txtLW"), ziel(QStringLiteral("fehlschlag")) + QStringLiteral("/gibt-es-nicht"));
         s.klick(QStringLiteral("cmdCreateDTA"));

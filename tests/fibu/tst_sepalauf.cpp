@@ -285,6 +285,34 @@ private slots:
                               QStringLiteral("TransaktionsID=0002 MitgliederID=1003")}));
     }
 
+    // The candidates as the window's list read them go to the run: a member
+    // whose row changed since then is collected with the row's values, one
+    // no longer due is skipped, an unchanged one is taken as listed.
+    void geaendertSeitDerListe()
+    {
+        ausfuehren(QStringLiteral("UPDATE Mitgliederstamm SET Kontoinhaber = 'Hans Gleich' WHERE MitgliederID = 1003"));
+        QList<Kandidat> liste;
+        {
+            Datenbank db = DatenbankOeffnen();
+            for (const Kandidat &k : KandidatenLesen(db, auswahl()))
+                if (Faellige.contains(k.mitgliederId))
+                    liste.append(k);
+        }
+        QCOMPARE(liste.size(), Faellige.size());
+        ausfuehren(QStringLiteral("UPDATE Mitgliederstamm SET NaechsteFaelligkeit = '2030-04-30' WHERE MitgliederID = 1001"));
+        ausfuehren(QStringLiteral("UPDATE Mitgliederstamm SET IBAN = 'DE89370400440532013000', "
+                                  "Kontoinhaber = 'Erika Neu' WHERE MitgliederID = 1002"));
+        const Einzugslauf::Ergebnis e =
+            Einzugslauf::SepaUebergabe(auswahl(), liste, auftrag(ziel(QStringLiteral("geaendert"))));
+        QVERIFY(e.erfolgreich);
+        QCOMPARE(e.gebucht, (QList<qint64>{1002, 1003}));
+        QCOMPARE(e.uebersprungen, QList<qint64>{1001});
+        QCOMPARE(zahlungen(e.lauf, {QStringLiteral("MitgliederID"), QStringLiteral("IBAN"), QStringLiteral("Empfaenger")}),
+                 (QStringList{QStringLiteral("MitgliederID=1002 IBAN=DE89370400440532013000 Empfaenger=Erika Neu"),
+                              QStringLiteral("MitgliederID=1003 IBAN=%1 Empfaenger=Hans Gleich")
+                                  .arg(liste.at(Faellige.indexOf(1003)).iban)}));
+    }
+
     // A run that fails leaves neither rows nor a document: the folder is
     // missing, or a member's IBAN cannot go into the document (found only
     // after the rows were written); both are logged. Without any candidate
