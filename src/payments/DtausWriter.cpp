@@ -51,6 +51,7 @@ QStringList cErweiterungsSpalten()
     return spalten;
 }
 const QStringList CSpaltenErweiterung = cErweiterungsSpalten();
+const QStringList CSpalten = CSpaltenKern + CSpaltenErweiterung;
 
 // Where extension k (1-based) goes: type and text column, and the filler
 // field written before it (before the 3rd, 7th and 11th).
@@ -130,10 +131,35 @@ QString fehlertext(int code)
 
 bool istLeer(const QVariant &wert) { return wert.isNull() || wert.toString().trimmed().isEmpty(); }
 
+// A record C as its work-table row: the record number, then the values in
+// the order of CSpalten; columns not set stay NULL. A run writes one per
+// payment, so the row is filled in place rather than through a map.
+class CSatz
+{
+public:
+    explicit CSatz(int satz) : m_werte(CSpalten.size() + 1) { m_werte[0] = satz; }
+    void insert(const QString &spalte, const QString &wert) { m_werte[platz(spalte) + 1] = wert; }
+    QVariantList werte() && { return std::move(m_werte); }
+
+private:
+    static qsizetype platz(const QString &spalte)
+    {
+        static const QHash<QString, qsizetype> plaetze = [] {
+            QHash<QString, qsizetype> h;
+            for (qsizetype i = 0; i < CSpalten.size(); ++i)
+                h.insert(CSpalten.at(i), i);
+            return h;
+        }();
+        return plaetze.value(spalte);
+    }
+
+    QVariantList m_werte;
+};
+
 // Writes the purpose lines from position 5 of a payment row into the
 // extension slots of its record C, up to the first missing or empty one;
 // returns how many were written. A fourteenth line only fills C48 with blanks.
-int erweiterungenEintragen(Satz &c, const QVariantList &zeile)
+int erweiterungenEintragen(CSatz &c, const QVariantList &zeile)
 {
     int erweiterungen = 0;
     for (qsizetype k = 5; k < zeile.size(); ++k) {
@@ -380,7 +406,7 @@ bool asoDTAClass::CreateDtaDTAUS(Datenbank &db, qint16 Jahr, qint16 Monat, const
             QString text;
         };
         QList<Fehler> fehler;
-        QList<std::pair<int, Satz>> cSaetze;
+        QList<QVariantList> cSaetze;
         qint64 summeKonto = 0, summeBlz = 0, summeCent = 0;
         int i = 0, j = 0;
         for (int n = 1; n <= zeilen.size(); ++n) {
@@ -408,23 +434,31 @@ bool asoDTAClass::CreateDtaDTAUS(Datenbank &db, qint16 Jahr, qint16 Monat, const
                 continue;
             }
 
-            Satz c = {
-                {u"2"_s, u"C"_s},          {u"3"_s, m_blzAbsender},
-                {u"4"_s, DTAZahlAufbereiten(*blz, 8)},
-                {u"5"_s, DTAZahlAufbereiten(*konto, 10)},
-                {u"6"_s, nullen(13)},       {u"7a"_s, m_textschluessel},
-                {u"7b"_s, u"000"_s},       {u"8"_s, leer(1)},
-                {u"9"_s, nullen(11)},       {u"10"_s, m_blzAbsender},
-                {u"11"_s, m_kontoAbsender}, {u"12"_s, DTAZahlAufbereiten(cent, 11)},
-                {u"13"_s, leer(3)},         {u"14a"_s, DTAText(name, 0)},
-                {u"14b"_s, leer(8)},        {u"15"_s, m_nameAbsender},
-                {u"16"_s, DTAText(wertAn(4), 0)},
-                {u"17a"_s, u"1"_s},        {u"17b"_s, leer(2)},
-            };
+            CSatz c(n);
+            for (const auto &[spalte, wert] : {std::pair{u"2"_s, u"C"_s},
+                                               {u"3"_s, m_blzAbsender},
+                                               {u"4"_s, DTAZahlAufbereiten(*blz, 8)},
+                                               {u"5"_s, DTAZahlAufbereiten(*konto, 10)},
+                                               {u"6"_s, nullen(13)},
+                                               {u"7a"_s, m_textschluessel},
+                                               {u"7b"_s, u"000"_s},
+                                               {u"8"_s, leer(1)},
+                                               {u"9"_s, nullen(11)},
+                                               {u"10"_s, m_blzAbsender},
+                                               {u"11"_s, m_kontoAbsender},
+                                               {u"12"_s, DTAZahlAufbereiten(cent, 11)},
+                                               {u"13"_s, leer(3)},
+                                               {u"14a"_s, DTAText(name, 0)},
+                                               {u"14b"_s, leer(8)},
+                                               {u"15"_s, m_nameAbsender},
+                                               {u"16"_s, DTAText(wertAn(4), 0)},
+                                               {u"17a"_s, u"1"_s},
+                                               {u"17b"_s, leer(2)}})
+                c.insert(spalte, wert);
             const int erweiterungen = erweiterungenEintragen(c, z);
             c.insert(u"1"_s, DTAZahlAufbereiten(187 + 29 * erweiterungen, 4));
             c.insert(u"18"_s, DTAZahlAufbereiten(erweiterungen, 2));
-            cSaetze.append({n, c});
+            cSaetze.append(std::move(c).werte());
             summeBlz += *blz;
             summeKonto += *konto;
             summeCent += cent;
@@ -461,18 +495,11 @@ bool asoDTAClass::CreateDtaDTAUS(Datenbank &db, qint16 Jahr, qint16 Monat, const
             Abfrage einA(db, u"INSERT INTO UsysDTAA ("_s + quoteListe(ASpalten) + u") VALUES ("_s
                                  + parameterListe(ASpalten) + u')');
             satzEinfuegen(einA, ASpalten, a);
-            const QStringList cSpalten = CSpaltenKern + CSpaltenErweiterung;
-            // The C records, one per payment: a block of rows per statement.
-            Blockeinfuegung einC(db, u"INSERT INTO UsysDTAC (Satz, "_s + quoteListe(cSpalten) + u')',
-                                 int(cSpalten.size()) + 1);
-            for (const auto &[n, c] : std::as_const(cSaetze)) {
-                QVariantList werte{n};
-                for (const QString &spalte : cSpalten) {
-                    const auto it = c.constFind(spalte);
-                    werte << (it == c.cend() ? QVariant() : QVariant(*it));
-                }
+            // The C records, one per payment.
+            Blockeinfuegung einC(db, u"INSERT INTO UsysDTAC (Satz, "_s + quoteListe(CSpalten) + u')',
+                                 int(CSpalten.size()) + 1);
+            for (QVariantList &werte : cSaetze)
                 einC.anfuegen(std::move(werte));
-            }
             einC.abschliessen();
             Abfrage einE(db, u"INSERT INTO UsysDTAE ("_s + quoteListe(ESpalten) + u") VALUES ("_s
                                  + parameterListe(ESpalten) + u')');
