@@ -5,24 +5,18 @@
 
 #include <algorithm>
 
-namespace {
-
-qsizetype blockgroesse(const Datenbank &db, int spalten)
-{
-    // On the file a statement that writes several rows inside a transaction
-    // first copies every page it is about to change (so that it can be
-    // taken back alone), and on the encrypted file each copy is encrypted:
-    // that costs more than the statements a block saves.
-    if (db.motor() == Datenbank::Motor::Datei)
-        return 1;
-    return std::clamp<qsizetype>(db.parameterGrenze() / std::max(spalten, 1), 1, 200);
-}
-
-} // namespace
-
 Blockeinfuegung::Blockeinfuegung(Datenbank &db, const QString &kopf, int spalten)
-    : m_db(db), m_kopf(kopf), m_spalten(spalten), m_block(blockgroesse(db, spalten))
+    : m_db(db), m_kopf(kopf), m_spalten(spalten),
+      m_block(std::clamp<qsizetype>(db.parameterGrenze() / std::max(spalten, 1), 1, 200))
 {
+    // On the file a statement that writes several rows and may fail on one
+    // of them first copies every page it changes into a journal of its own,
+    // to take back its earlier rows; on the encrypted file each copy is
+    // encrypted, which costs more than the block saves. OR FAIL needs no
+    // such copy: a failing block leaves the rows before the failing one,
+    // and the caller's transaction takes them back.
+    if (db.motor() == Datenbank::Motor::Datei && m_kopf.startsWith(QLatin1String("INSERT INTO ")))
+        m_kopf.replace(0, 11, QStringLiteral("INSERT OR FAIL INTO"));
 }
 
 void Blockeinfuegung::anfuegen(QVariantList werte)

@@ -11,10 +11,12 @@
 
 class Datenbank;
 
-// Many rows into one table. On the server a block of rows per INSERT
-// statement, as many as the server takes parameters for, at most 200: one
-// statement per row would cost a round trip each. On the file one prepared
-// statement run row by row (see blockgroesse in the source).
+// Many rows into one table, a block of rows per INSERT statement: one
+// statement per row costs a round trip each on the server and a statement
+// run each on the file. A block holds as many rows as the engine takes
+// parameters for, at most 200. Meant for use inside a transaction: on the
+// file a failing block may leave the rows before the failing one (see the
+// constructor), for the transaction to take back.
 //
 //   Blockeinfuegung b(db, "INSERT INTO tblDaten (DTAIndex, Art)", 2);
 //   for (…) b.anfuegen({lauf, art});

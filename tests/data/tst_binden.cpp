@@ -4,6 +4,7 @@
 #include "Abfrage.h"
 #include "Blockeinfuegung.h"
 #include "Datenbank.h"
+#include "Transaktion.h"
 #include "DbFehler.h"
 
 #include <QTemporaryDir>
@@ -131,7 +132,7 @@ private slots:
     void bloecke_data()
     {
         QTest::addColumn<int>("zeilen");
-        const int block = 200;   // the largest block on the server; the file writes row by row
+        const int block = 200;   // the largest block; the file takes 999 parameters, so 333 rows of 3
         for (int n : {0, 1, block - 1, block, block + 1, 2 * block + 7})
             QTest::newRow(qPrintable(QString::number(n))) << n;
     }
@@ -160,6 +161,29 @@ private slots:
             ++i;
         }
         QCOMPARE(i, zeilen + 1);
+    }
+
+    // A block that breaks a rule fails as a single INSERT would, and the
+    // transaction it runs in takes back every row of it.
+    void fehlerImBlock()
+    {
+        Datenbank db = oeffnen();
+        db.ausfuehren(QStringLiteral("CREATE TABLE U (Nr INTEGER PRIMARY KEY, Name TEXT NOT NULL)"));
+        {
+            Transaktion t(db);
+            Blockeinfuegung b(db, QStringLiteral("INSERT INTO U (Nr, Name)"), 2);
+            for (int i = 1; i <= 5; ++i)
+                b.anfuegen({i, i == 4 ? QVariant() : QVariant(QStringLiteral("Zeile"))});
+            try {
+                b.abschliessen();
+                QFAIL("Die Zeile ohne Namen wurde angenommen");
+            } catch (const DbFehler &f) {
+                QCOMPARE(f.nummer(), int(Fehlernummer::PflichtwertFehlt));
+            }
+        }
+        Abfrage zaehlen(db, QStringLiteral("SELECT COUNT(*) AS n FROM U"));
+        QVERIFY(zaehlen.naechste());
+        QCOMPARE(zaehlen.zahl(QStringLiteral("n")), 0);
     }
 
     // Stored texts read back as dates and times: what the engine holds as
