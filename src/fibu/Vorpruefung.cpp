@@ -24,6 +24,12 @@ constexpr qint64 HoechstbetragCent = 99'999'999'999LL;
 // Long enough that SEPAText cuts nothing: the converted text with its full length.
 constexpr qsizetype Ungekuerzt = 1 << 20;
 
+// Whether a text is empty or blanks only, without making the trimmed copy.
+bool leer(const QString &text)
+{
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isSpace(); });
+}
+
 QString anzeigename(const Kandidat &k)
 {
     const QString name = k.name.trimmed(), vorname = k.vorname.trimmed();
@@ -45,19 +51,19 @@ void sepaPruefen(const Kandidat &k, SepaFormat format, const std::function<void(
         f(FeldKontoinhaber, QStringLiteral("Kontoinhaber ist länger als %1 Zeichen und würde gekürzt")
                                 .arg(SepaNameLaenge));
 
-    if (k.iban.trimmed().isEmpty())
+    if (leer(k.iban))
         f(FeldIban, QStringLiteral("IBAN fehlt"));
     else if (!IbanGueltig(k.iban))
         f(FeldIban, QStringLiteral("IBAN ist ungültig (Länge oder Prüfziffern falsch)"));
 
-    if (k.bic.trimmed().isEmpty()) {
+    if (leer(k.bic)) {
         if (format == SepaFormat::Format2013)
             f(FeldBic, QStringLiteral("BIC fehlt (im SEPA-Format 2013 erforderlich)"));
     } else if (!SepaBicGueltig(k.bic, format)) {
         f(FeldBic, QStringLiteral("BIC ist ungültig (8 oder 11 Zeichen)"));
     }
 
-    if (k.mandatsId.trimmed().isEmpty())
+    if (leer(k.mandatsId))
         f(FeldMandat, QStringLiteral("Mandatsreferenz fehlt"));
     else if (!SepaMandatsReferenzGueltig(MandatsReferenz(k.mandatsId, 0), format))
         f(FeldMandat, format == SepaFormat::Format2013
@@ -74,7 +80,7 @@ void sepaPruefen(const Kandidat &k, SepaFormat format, const std::function<void(
         f(FeldBetrag, QStringLiteral("Betrag ist zu hoch"));
 
     // The purpose the document carries: the member's own text or the member number.
-    const QString zweck = k.sepaZweck.trimmed().isEmpty()
+    const QString zweck = leer(k.sepaZweck)
                               ? QStringLiteral("Mitglieder-Nr: ") + QString::number(k.mitgliederId)
                               : k.sepaZweck;
     if (SEPAText(zweck, Ungekuerzt).size() > SepaZweckLaenge)
@@ -84,7 +90,7 @@ void sepaPruefen(const Kandidat &k, SepaFormat format, const std::function<void(
 
 void dtausPruefen(const Kandidat &k, const std::function<void(const QString &, const QString &)> &f)
 {
-    if (k.kontoinhaber.trimmed().isEmpty())
+    if (leer(k.kontoinhaber))
         f(FeldKontoinhaber, QStringLiteral("Kontoinhaber fehlt"));
 
     const auto konto = DTAZiffern(k.konto, 10);
@@ -105,9 +111,9 @@ void dtausPruefen(const Kandidat &k, const std::function<void(const QString &, c
 QList<Vorpruefungsfehler> KandidatPruefen(const Kandidat &k, const Einzugsart &art)
 {
     QList<Vorpruefungsfehler> fehler;
-    const QString name = anzeigename(k);
     const auto melden = [&](const QString &feld, const QString &text) {
-        fehler.append({k.mitgliederId, name, feld, text});
+        // The name only for a member with a problem: most have none.
+        fehler.append({k.mitgliederId, fehler.isEmpty() ? anzeigename(k) : fehler.first().name, feld, text});
     };
     if (art.datei == Einzugsart::Sepa)
         sepaPruefen(k, art.format, melden);
