@@ -75,7 +75,8 @@ QString datumZeitAlsText(const QDateTime &d) { return d.toString(QStringLiteral(
 namespace {
 
 // The digits s[von, von + n) as a number; -1 when one is no digit.
-int ziffern(const QString &s, qsizetype von, qsizetype n)
+template <typename Text>
+int ziffern(const Text &s, qsizetype von, qsizetype n)
 {
     int z = 0;
     for (qsizetype i = von; i < von + n; ++i) {
@@ -90,7 +91,8 @@ int ziffern(const QString &s, qsizetype von, qsizetype n)
 // "yyyy-MM-dd" read digit by digit: lists read tens of thousands of dates,
 // and Qt's general parser costs several times as much. Anything else goes
 // to that parser.
-std::optional<QDate> schnellesDatum(const QString &s)
+template <typename Text>
+std::optional<QDate> schnellesDatum(const Text &s)
 {
     if (s.size() < 10 || s.at(4) != QLatin1Char('-') || s.at(7) != QLatin1Char('-'))
         return std::nullopt;
@@ -572,7 +574,20 @@ bool Abfrage::janein(const QString &spalte) const
     }
 }
 
-QDate Abfrage::datum(const QString &spalte) const { return datumAusText(text(spalte)); }
+QDate Abfrage::datum(const QString &spalte) const
+{
+    const int i = index(spalte);
+    const Typ t = typ(i);
+    if (t == Typ::Null)
+        return {};
+    if (!m_pg && t == Typ::Text) {
+        // Read in place: a list reads several dates per row.
+        const auto *z = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, i));
+        if (const auto d = schnellesDatum(QLatin1StringView(z, sqlite3_column_bytes(m_stmt, i))))
+            return *d;
+    }
+    return datumAusText(rohText(i));
+}
 
 QDateTime Abfrage::datumZeit(const QString &spalte) const { return datumZeitAusText(text(spalte)); }
 
