@@ -1,6 +1,6 @@
 -- Members due for collection: the candidate list of the member accounts
--- window and the source of the DTAUS and SEPA runs. The runs pair the n-th
--- row with the n-th list line, so the order must stay stable (member number).
+-- window and the source of the DTAUS and SEPA runs, in member-number order.
+-- The runs pair marked list lines with rows by member number.
 -- Parameters:
 --   :prmFirmenID     organisation key (the member's staff member belongs to it)
 --   :prmStatusVon    lowest processing state (10)
