@@ -12,14 +12,7 @@
 #include <QFile>
 
 // A fresh folder under build/testausgabe/archiv (per engine).
-inline QString archivAusgabe(const QString &name)
-{
-    const QString ordner = QStringLiteral(RB_TESTAUSGABE "/archiv%1/%2")
-                               .arg(TestUmgebung::aufServer() ? QStringLiteral("_server") : QString(), name);
-    QDir(ordner).removeRecursively();
-    QDir().mkpath(ordner);
-    return ordner;
-}
+inline QString archivAusgabe(const QString &name) { return Testausgabe(QStringLiteral("archiv"), name); }
 
 inline QByteArray dateiInhalt(const QString &pfad)
 {
@@ -27,37 +20,11 @@ inline QByteArray dateiInhalt(const QString &pfad)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-inline Einzugsauswahl faelligeAuswahl()
-{
-    Einzugsauswahl a;
-    a.firmenId = 1;
-    a.jahr = QStringLiteral("2030");
-    a.monat = QStringLiteral("1");
-    a.einzugsId = 2;
-    return a;
-}
-
-// The options of the DTA options dialog for the organisation's account.
-inline tswDTAOpt dtausOptionen(const QString &ordner)
-{
-    tswDTAOpt o;
-    o.Datenquelle = QStringLiteral("qryBasisLS");
-    o.NameAbsender = QStringLiteral("Gewerkschaft Nordhessen");
-    o.BankNameAbsender = QStringLiteral("Kasseler Sparkasse");
-    o.BlzAbsender = QStringLiteral("52050353");
-    o.KontoAbsender = QStringLiteral("1000484531");
-    o.DiskDatum = QDate::currentDate();
-    o.AusfDatum = QDate::currentDate().addDays(3);
-    o.DiskKennz = QStringLiteral("L");
-    o.Laufwerk = ordner;
-    return o;
-}
-
 // A DTAUS run over the three due members; its DTAUS0 lies in `ordner`.
 inline Einzugslauf::Ergebnis dtausLauf(const QString &ordner)
 {
     FaelligeVorbereiten();
-    return Einzugslauf::DtausUebergabe(faelligeAuswahl(), Faellige, dtausOptionen(ordner));
+    return Einzugslauf::DtausUebergabe(FaelligeAuswahl(), Faellige, DtausOptionen(ordner));
 }
 
 // A SEPA run over the three due members; its document lies in `ordner`.
@@ -75,7 +42,7 @@ inline Einzugslauf::Ergebnis sepaLauf(const QString &ordner)
     a.ordner = ordner;
     a.ausfuehrungText = QStringLiteral("07.01.2030");
     a.bankname = QStringLiteral("Kasseler Sparkasse");
-    return Einzugslauf::SepaUebergabe(faelligeAuswahl(), Faellige, a);
+    return Einzugslauf::SepaUebergabe(FaelligeAuswahl(), Faellige, a);
 }
 
 // A SEPA or a DTAUS run, its file in the test output folder `name`.

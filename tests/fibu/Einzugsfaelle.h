@@ -6,9 +6,11 @@
 #include "Datenbank.h"
 #include "Einzugskandidaten.h"
 #include "Meldungen.h"
+#include "TestUmgebung.h"
 #include "tswDTAOpt.h"
 
 #include <QDate>
+#include <QDir>
 
 #include <QMutex>
 #include <QStringList>
@@ -18,6 +20,31 @@
 // at 10,00 a month; 1001 still owes its processing fee of 5,00; 1003 leaves
 // on 30 April 2030, the day its next due date falls on.
 inline const QList<qint64> Faellige{1001, 1002, 1003};
+
+// The choice of the member accounts window those three belong to: the demo
+// organisation, January 2030, mandate type 2.
+inline Einzugsauswahl FaelligeAuswahl(bool abbuchung = false)
+{
+    Einzugsauswahl a;
+    a.firmenId = 1;
+    a.jahr = QStringLiteral("2030");
+    a.monat = QStringLiteral("1");
+    a.einzugsId = 2;
+    a.abbuchung = abbuchung;
+    return a;
+}
+
+// A fresh, empty folder for the files of a test case, kept after the test
+// under build/testausgabe: `bereich` (with "_server" on the server), then
+// `name`.
+inline QString Testausgabe(const QString &bereich, const QString &name)
+{
+    const QString ordner = QStringLiteral(RB_TESTAUSGABE "/%1%2/%3")
+                               .arg(bereich, TestUmgebung::aufServer() ? QStringLiteral("_server") : QString(), name);
+    QDir(ordner).removeRecursively();
+    QDir().mkpath(ordner);
+    return ordner;
+}
 
 // Candidates that carry only their member number: a run reads each of them
 // anew from its row.

@@ -23,24 +23,9 @@ class TstEinzugslauf : public QObject
     std::unique_ptr<TestUmgebung> m_umgebung;
     std::unique_ptr<Meldungsprotokoll> m_meldungen;
 
-    Einzugsauswahl auswahl() const
-    {
-        Einzugsauswahl a;
-        a.firmenId = 1;
-        a.jahr = QStringLiteral("2030");
-        a.monat = QStringLiteral("1");
-        a.einzugsId = 2;
-        return a;
-    }
+    Einzugsauswahl auswahl() const { return FaelligeAuswahl(); }
     // The folder the run's file goes to; kept under build/testausgabe.
-    QString ziel(const QString &name) const
-    {
-        const QString ordner = QStringLiteral(RB_TESTAUSGABE "/einzug%1/%2")
-                                   .arg(TestUmgebung::aufServer() ? QStringLiteral("_server") : QString(), name);
-        QDir(ordner).removeRecursively();
-        QDir().mkpath(ordner);
-        return ordner;
-    }
+    QString ziel(const QString &name) const { return Testausgabe(QStringLiteral("einzug"), name); }
     tswDTAOpt optionen(const QString &ordner, bool temporaer = false) const { return DtausOptionen(ordner, temporaer); }
 
 private slots:

@@ -29,14 +29,7 @@ namespace {
 
 const QString SepaBefehl = QStringLiteral("An Fibu übergeben (SEPA)...");
 
-QString ziel(const QString &name)
-{
-    const QString ordner = QStringLiteral(RB_TESTAUSGABE "/frmsepa%1/%2")
-                               .arg(TestUmgebung::aufServer() ? QStringLiteral("_server") : QString(), name);
-    QDir(ordner).removeRecursively();
-    QDir().mkpath(ordner);
-    return ordner;
-}
+QString ziel(const QString &name) { return Testausgabe(QStringLiteral("frmsepa"), name); }
 
 QByteArray lesen(const QString &pfad)
 {
@@ -239,12 +232,7 @@ private slots:
         a.kopf.glaeubigerId = QStringLiteral("DE98ZZZ09999999999");
         a.ordner = ziel(QStringLiteral("erster"));
         a.ausfuehrungText = QStringLiteral("07.01.2030");
-        Einzugsauswahl auswahl;
-        auswahl.firmenId = 1;
-        auswahl.jahr = QStringLiteral("2030");
-        auswahl.monat = QStringLiteral("1");
-        auswahl.einzugsId = 2;
-        const Einzugslauf::Ergebnis e = Einzugslauf::SepaUebergabe(auswahl, Faellige, a);
+        const Einzugslauf::Ergebnis e = Einzugslauf::SepaUebergabe(FaelligeAuswahl(), Faellige, a);
         QVERIFY(e.erfolgreich);
         const QString vorher = stand();
 

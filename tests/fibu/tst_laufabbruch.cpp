@@ -23,15 +23,7 @@ const QString Abbrechen = QStringLiteral("--abbrechen-bei");
 
 tswDTAOpt optionen(const QString &ziel) { return DtausOptionen(ziel); }
 
-Einzugsauswahl auswahl()
-{
-    Einzugsauswahl a;
-    a.firmenId = 1;
-    a.jahr = QStringLiteral("2030");
-    a.monat = QStringLiteral("1");
-    a.einzugsId = 2;
-    return a;
-}
+Einzugsauswahl auswahl() { return FaelligeAuswahl(); }
 
 // The workstation: runs over the three members and kills itself when the
 // run reports the step that begins with `schritt`.
@@ -69,11 +61,8 @@ private slots:
         Meldungsprotokoll meldungen;
         FaelligeVorbereiten();
         const QString vorher = stand();
-        const QString ziel = QStringLiteral(RB_TESTAUSGABE "/laufabbruch%1/%2")
-                                 .arg(TestUmgebung::aufServer() ? QStringLiteral("_server") : QString())
-                                 .arg(QTest::currentDataTag());
-        QDir(ziel).removeRecursively();
-        QVERIFY(QDir().mkpath(ziel));
+        const QString ziel = Testausgabe(QStringLiteral("laufabbruch"), QString::fromUtf8(QTest::currentDataTag()));
+        QVERIFY(QDir(ziel).exists());
 
         QProcess station;
         station.setProcessChannelMode(QProcess::ForwardedChannels);

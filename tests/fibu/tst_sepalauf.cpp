@@ -63,25 +63,9 @@ class TstSepaLauf : public QObject
     std::unique_ptr<TestUmgebung> m_umgebung;
     std::unique_ptr<Meldungsprotokoll> m_meldungen;
 
-    static Einzugsauswahl auswahl(bool abbuchung = false)
-    {
-        Einzugsauswahl a;
-        a.firmenId = 1;
-        a.jahr = QStringLiteral("2030");
-        a.monat = QStringLiteral("1");
-        a.einzugsId = 2;
-        a.abbuchung = abbuchung;
-        return a;
-    }
+    static Einzugsauswahl auswahl(bool abbuchung = false) { return FaelligeAuswahl(abbuchung); }
     // The folder the run's document goes to; kept under build/testausgabe.
-    static QString ziel(const QString &name)
-    {
-        const QString ordner = QStringLiteral(RB_TESTAUSGABE "/sepalauf%1/%2")
-                                   .arg(TestUmgebung::aufServer() ? QStringLiteral("_server") : QString(), name);
-        QDir(ordner).removeRecursively();
-        QDir().mkpath(ordner);
-        return ordner;
-    }
+    static QString ziel(const QString &name) { return Testausgabe(QStringLiteral("sepalauf"), name); }
     static Einzugslauf::SepaAuftrag auftrag(const QString &ordner, SepaArt art = SepaArt::Lastschrift,
                                             bool testlauf = false)
     {

@@ -95,12 +95,7 @@ private slots:
         const QString ordner = ausgabeordner() + QStringLiteral("/lauf") + engine();
         QDir(ordner).removeRecursively();
         QDir().mkpath(ordner);
-        Einzugsauswahl auswahl;
-        auswahl.firmenId = 1;
-        auswahl.jahr = QStringLiteral("2030");
-        auswahl.monat = QStringLiteral("1");
-        auswahl.einzugsId = 2;
-        const Einzugslauf::Ergebnis e = Einzugslauf::DtausUebergabe(auswahl, Faellige, DtausOptionen(ordner));
+        const Einzugslauf::Ergebnis e = Einzugslauf::DtausUebergabe(FaelligeAuswahl(), Faellige, DtausOptionen(ordner));
         QVERIFY2(e.erfolgreich, qPrintable(m_meldungen->texte().join(QLatin1Char('\n')) + QLatin1Char('\n')
                                            + zeile(QStringLiteral("SELECT Description, Funktionsname FROM Logbuch "
                                                                   "ORDER BY LogbuchID DESC"))
