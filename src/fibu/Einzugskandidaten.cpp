@@ -4,6 +4,9 @@
 #include "Datenbank.h"
 #include "Verarbeitungsstatus.h"
 
+#include <iterator>
+#include <type_traits>
+
 Betrag Einzugsbetrag(int intervall, Betrag monatsbeitrag, Betrag bearbeitungsbetrag, bool erstAbbuchungErfolgt)
 {
     Betrag summe = monatsbeitrag * intervall;
@@ -42,68 +45,96 @@ Abfrage kandidatenAbfrage(Datenbank &db, const Einzugsauswahl &auswahl, bool spe
     return a;
 }
 
+// The interval of a candidate with whether the column was NULL.
+template <typename Zahl, typename Schalter>
+struct Intervallfeld
+{
+    Zahl &intervall;
+    Schalter &ohne;
+};
+
+// Every column of a candidate after its member number, with the field it
+// fills, in the order the query lists them: `f(spalte, feld)` for each.
+// Reading a candidate and checking one against its row walk this one list,
+// so neither can leave a column out.
+template <typename K, typename F>
+void jedeSpalte(K &k, F &&f)
+{
+    // The day alone: a time of day would be turned into the local time
+    // zone member by member, which costs more than the whole row.
+    f(QStringLiteral("AuftragsDatum"), k.auftragsDatum);
+    f(QStringLiteral("Einzugsdatum"), k.einzugsdatum);
+    f(QStringLiteral("Anrede"), k.anrede);
+    f(QStringLiteral("Name"), k.name);
+    f(QStringLiteral("Vorname"), k.vorname);
+    f(QStringLiteral("plz"), k.plz);
+    f(QStringLiteral("Ort"), k.ort);
+    f(QStringLiteral("ErstAbbuchungJN"), k.erstAbbuchung);
+    f(QStringLiteral("Bearbeitungsbetrag"), k.bearbeitungsbetrag);
+    f(QStringLiteral("Mitgliedsbetrag"), k.mitgliedsbetrag);
+    f(QStringLiteral("Intervall"), Intervallfeld<decltype((k.intervall)), decltype((k.ohneIntervall))>{
+                                       k.intervall, k.ohneIntervall});
+    f(QStringLiteral("IBAN"), k.iban);
+    f(QStringLiteral("BIC"), k.bic);
+    f(QStringLiteral("Verarbeitungsstatus"), k.status);
+    f(QStringLiteral("NaechsteFaelligkeit"), k.naechsteFaelligkeit);
+    f(QStringLiteral("Kontoinhaber"), k.kontoinhaber);
+    f(QStringLiteral("Konto"), k.konto);
+    f(QStringLiteral("BLZ"), k.blz);
+    f(QStringLiteral("Bankname"), k.bankname);
+    f(QStringLiteral("Verw1"), k.verw1);
+    f(QStringLiteral("Verw2"), k.verw2);
+    // A candidate read holds all six extensions; one given to compare may
+    // hold fewer, the missing ones empty.
+    if constexpr (!std::is_const_v<K>)
+        k.erw.resize(qsizetype(std::size(Erweiterungen)));
+    for (qsizetype i = 0; i < qsizetype(std::size(Erweiterungen)); ++i) {
+        if constexpr (std::is_const_v<K>)
+            f(Erweiterungen[i], k.erw.value(i));
+        else
+            f(Erweiterungen[i], k.erw[i]);
+    }
+    f(QStringLiteral("SepaZweck"), k.sepaZweck);
+    f(QStringLiteral("MandatsID"), k.mandatsId);
+    f(QStringLiteral("AusgestelltAm"), k.ausgestelltAm);
+}
+
+void lesen(const Abfrage &a, const QString &s, QString &feld) { feld = a.text(s); }
+void lesen(const Abfrage &a, const QString &s, QDate &feld) { feld = a.datum(s); }
+void lesen(const Abfrage &a, const QString &s, bool &feld) { feld = a.janein(s); }
+void lesen(const Abfrage &a, const QString &s, Betrag &feld) { feld = a.betrag(s); }
+void lesen(const Abfrage &a, const QString &s, int &feld) { feld = int(a.zahl(s)); }
+void lesen(const Abfrage &a, const QString &s, Intervallfeld<int &, bool &> feld)
+{
+    feld.intervall = int(a.zahl(s));
+    feld.ohne = a.istNull(s);
+}
+
+bool gleich(const Abfrage &a, const QString &s, const QString &feld) { return a.textGleich(s, feld); }
+bool gleich(const Abfrage &a, const QString &s, const QDate &feld) { return a.datum(s) == feld; }
+bool gleich(const Abfrage &a, const QString &s, bool feld) { return a.janein(s) == feld; }
+bool gleich(const Abfrage &a, const QString &s, Betrag feld) { return a.betrag(s) == feld; }
+bool gleich(const Abfrage &a, const QString &s, int feld) { return a.zahl(s) == feld; }
+bool gleich(const Abfrage &a, const QString &s, Intervallfeld<const int &, const bool &> feld)
+{
+    return a.zahl(s) == feld.intervall && a.istNull(s) == feld.ohne;
+}
+
 // The candidate of the query's current row.
 Kandidat kandidatAus(const Abfrage &a)
 {
     Kandidat k;
     k.mitgliederId = a.zahl(QStringLiteral("MitgliederID"));
-    // The day alone: a time of day would be turned into the local time
-    // zone member by member, which costs more than the whole row.
-    k.auftragsDatum = a.datum(QStringLiteral("AuftragsDatum"));
-    k.einzugsdatum = a.datum(QStringLiteral("Einzugsdatum"));
-    k.anrede = a.text(QStringLiteral("Anrede"));
-    k.name = a.text(QStringLiteral("Name"));
-    k.vorname = a.text(QStringLiteral("Vorname"));
-    k.plz = a.text(QStringLiteral("plz"));
-    k.ort = a.text(QStringLiteral("Ort"));
-    k.erstAbbuchung = a.janein(QStringLiteral("ErstAbbuchungJN"));
-    k.bearbeitungsbetrag = a.betrag(QStringLiteral("Bearbeitungsbetrag"));
-    k.mitgliedsbetrag = a.betrag(QStringLiteral("Mitgliedsbetrag"));
-    k.intervall = int(a.zahl(QStringLiteral("Intervall")));
-    k.ohneIntervall = a.istNull(QStringLiteral("Intervall"));
-    k.iban = a.text(QStringLiteral("IBAN"));
-    k.bic = a.text(QStringLiteral("BIC"));
-    k.status = int(a.zahl(QStringLiteral("Verarbeitungsstatus")));
-    k.naechsteFaelligkeit = a.datum(QStringLiteral("NaechsteFaelligkeit"));
-    k.kontoinhaber = a.text(QStringLiteral("Kontoinhaber"));
-    k.konto = a.text(QStringLiteral("Konto"));
-    k.blz = a.text(QStringLiteral("BLZ"));
-    k.bankname = a.text(QStringLiteral("Bankname"));
-    k.verw1 = a.text(QStringLiteral("Verw1"));
-    k.verw2 = a.text(QStringLiteral("Verw2"));
-    for (const QString &erw : Erweiterungen)
-        k.erw << a.text(erw);
-    k.sepaZweck = a.text(QStringLiteral("SepaZweck"));
-    k.mandatsId = a.text(QStringLiteral("MandatsID"));
-    k.ausgestelltAm = a.datum(QStringLiteral("AusgestelltAm"));
+    jedeSpalte(k, [&a](const QString &spalte, auto &&feld) { lesen(a, spalte, feld); });
     return k;
 }
 
-// Whether the query's current row holds every value of `k`, read in the
-// order kandidatAus reads them.
+// Whether the query's current row holds every value of `k`.
 bool unveraendert(const Abfrage &a, const Kandidat &k)
 {
-    const auto text = [&a](const QString &spalte, const QString &wert) { return a.textGleich(spalte, wert); };
-    if (a.datum(QStringLiteral("AuftragsDatum")) != k.auftragsDatum
-        || a.datum(QStringLiteral("Einzugsdatum")) != k.einzugsdatum
-        || !text(QStringLiteral("Anrede"), k.anrede) || !text(QStringLiteral("Name"), k.name)
-        || !text(QStringLiteral("Vorname"), k.vorname) || !text(QStringLiteral("plz"), k.plz)
-        || !text(QStringLiteral("Ort"), k.ort) || a.janein(QStringLiteral("ErstAbbuchungJN")) != k.erstAbbuchung
-        || a.betrag(QStringLiteral("Bearbeitungsbetrag")) != k.bearbeitungsbetrag
-        || a.betrag(QStringLiteral("Mitgliedsbetrag")) != k.mitgliedsbetrag
-        || a.zahl(QStringLiteral("Intervall")) != k.intervall
-        || a.istNull(QStringLiteral("Intervall")) != k.ohneIntervall || !text(QStringLiteral("IBAN"), k.iban)
-        || !text(QStringLiteral("BIC"), k.bic) || a.zahl(QStringLiteral("Verarbeitungsstatus")) != k.status
-        || a.datum(QStringLiteral("NaechsteFaelligkeit")) != k.naechsteFaelligkeit
-        || !text(QStringLiteral("Kontoinhaber"), k.kontoinhaber) || !text(QStringLiteral("Konto"), k.konto)
-        || !text(QStringLiteral("BLZ"), k.blz) || !text(QStringLiteral("Bankname"), k.bankname)
-        || !text(QStringLiteral("Verw1"), k.verw1) || !text(QStringLiteral("Verw2"), k.verw2))
-        return false;
-    for (int i = 0; i < 6; ++i)
-        if (!text(Erweiterungen[i], k.erw.value(i)))
-            return false;
-    return text(QStringLiteral("SepaZweck"), k.sepaZweck) && text(QStringLiteral("MandatsID"), k.mandatsId)
-           && a.datum(QStringLiteral("AusgestelltAm")) == k.ausgestelltAm;
+    bool ja = true;
+    jedeSpalte(k, [&](const QString &spalte, const auto &feld) { ja = ja && gleich(a, spalte, feld); });
+    return ja;
 }
 
 } // namespace
