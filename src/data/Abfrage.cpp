@@ -12,6 +12,14 @@
 
 namespace {
 
+// Writes `wert` as `stellen` digits, with leading zeros.
+template <typename Zeichen>
+void ziffernSchreiben(Zeichen *p, int wert, int stellen)
+{
+    for (int k = stellen - 1; k >= 0; --k, wert /= 10)
+        p[k] = Zeichen('0' + wert % 10);
+}
+
 // Writes "YYYY-MM-DD" for years 1 to 9999; false for other dates.
 bool isoDatumSchreiben(const QDate &d, char *ziel)
 {
@@ -19,15 +27,11 @@ bool isoDatumSchreiben(const QDate &d, char *ziel)
     d.getDate(&jahr, &monat, &tag);
     if (!d.isValid() || jahr < 1 || jahr > 9999)
         return false;
-    const auto ziffern = [](char *p, int wert, int stellen) {
-        for (int k = stellen - 1; k >= 0; --k, wert /= 10)
-            p[k] = char('0' + wert % 10);
-    };
-    ziffern(ziel, jahr, 4);
+    ziffernSchreiben(ziel, jahr, 4);
     ziel[4] = '-';
-    ziffern(ziel + 5, monat, 2);
+    ziffernSchreiben(ziel + 5, monat, 2);
     ziel[7] = '-';
-    ziffern(ziel + 8, tag, 2);
+    ziffernSchreiben(ziel + 8, tag, 2);
     return true;
 }
 
@@ -68,6 +72,20 @@ QString datumAlsText(const QDate &d)
     if (isoDatumSchreiben(d, puffer))
         return QString::fromLatin1(puffer, IsoDatumLaenge);
     return d.toString(Qt::ISODate);
+}
+
+QString datumDeutschAlsText(const QDate &d)
+{
+    int jahr = 0, monat = 0, tag = 0;
+    d.getDate(&jahr, &monat, &tag);
+    if (!d.isValid() || jahr < 1000 || jahr > 9999)   // none, or one Qt writes otherwise
+        return d.toString(QStringLiteral("dd.MM.yyyy"));
+    QString s(10, QLatin1Char('.'));
+    QChar *z = s.data();
+    ziffernSchreiben(z, tag, 2);
+    ziffernSchreiben(z + 3, monat, 2);
+    ziffernSchreiben(z + 6, jahr, 4);
+    return s;
 }
 
 QString datumZeitAlsText(const QDateTime &d) { return d.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); }

@@ -118,5 +118,8 @@ private:
 // Converts between the stored text of dates and Qt's types.
 QString datumAlsText(const QDate &d);
 QString datumZeitAlsText(const QDateTime &d);
+// "dd.MM.yyyy" as QDate::toString writes it, without the locale machinery:
+// runs and lists write it for every row.
+QString datumDeutschAlsText(const QDate &d);
 QDate datumAusText(const QString &s);
 QDateTime datumZeitAusText(const QString &s);

@@ -156,22 +156,7 @@ QDate NaechsteFaelligkeitBerechnen(const QDate &faelligkeit, int monate)
 
 QString BeitragBis(const QDate &faelligkeit)
 {
-    int j = 0, m = 0, t = 0;
-    faelligkeit.getDate(&j, &m, &t);
-    if (j < 1000 || j > 9999)   // no date, or one Qt writes differently
-        return QStringLiteral("Beitrag bis: ") + faelligkeit.toString(QStringLiteral("dd.MM.yyyy"));
-    // Written digit by digit: a run writes it for every member, and the
-    // locale-aware formatting costs more than the member's payment row.
-    QString s = QStringLiteral("Beitrag bis: 00.00.0000");
-    QChar *z = s.data() + s.size() - 10;
-    const auto ziffern = [](QChar *ziel, int wert, int stellen) {
-        for (int i = stellen - 1; i >= 0; --i, wert /= 10)
-            ziel[i] = QChar(u'0' + wert % 10);
-    };
-    ziffern(z, t, 2);
-    ziffern(z + 3, m, 2);
-    ziffern(z + 6, j, 4);
-    return s;
+    return QStringLiteral("Beitrag bis: ") + datumDeutschAlsText(faelligkeit);
 }
 
 bool NaechsteFaelligkeitSchreiben(Datenbank &db, qint32 DTAIndex, qint32 MitgliederID, const QString &Art,
