@@ -309,7 +309,8 @@ using Schritte = std::map<std::string, double>;
 
 // The steps the window takes before a run: the candidates read, every line
 // ticked by a tick on the last one, and the check of the marked members.
-// The marked candidates go to the run, as the window hands them over.
+// The marked candidates go to the check and to the run as the window hands
+// them over.
 QList<Kandidat> vorbereiten(const Einzugsart &art, Schritte &s)
 {
     Kandidatenliste liste;
@@ -326,12 +327,7 @@ QList<Kandidat> vorbereiten(const Einzugsart &art, Schritte &s)
         if (liste.markierteAnzahl() != Mitglieder)
             throw std::runtime_error("Nicht alle Kandidaten sind markiert");
         s["check"] = Messung::millisekunden([&] {
-            QList<Kandidat> markiert;
-            markiert.reserve(liste.rowCount());
-            for (int i = 0; i < liste.rowCount(); ++i)
-                if (liste.markiert(i))
-                    markiert.append(liste.kandidat(i));
-            const QList<Vorpruefungsfehler> fehler = Vorpruefung::Pruefen(db, markiert, art);
+            const QList<Vorpruefungsfehler> fehler = Vorpruefung::Pruefen(db, liste.markierteKandidaten(), art);
             if (!fehler.isEmpty())
                 throw std::runtime_error("Die Prüfung vor dem Lauf meldet Fehler: "
                                          + fehler.first().text.toStdString());
@@ -433,6 +429,7 @@ void ausgeben(const char *vorsatz, const Ergebnis &e, bool mitSpeicher)
         std::printf("%sdtaus run 100k %s: %.0f ms\n", vorsatz, s, median(e.dtaus, s));
     std::fflush(stdout);
 }
+
 
 } // namespace
 

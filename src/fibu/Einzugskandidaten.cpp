@@ -149,24 +149,22 @@ QList<Kandidat> KandidatenLesen(Datenbank &db, const Einzugsauswahl &auswahl, bo
     return kandidaten;
 }
 
-QList<Kandidat> KandidatenAbgleichen(Datenbank &db, const Einzugsauswahl &auswahl,
-                                     const QHash<qint64, const Kandidat *> &gesucht, bool *irgendeiner)
+Kandidatenabgleich KandidatenAbgleichen(Datenbank &db, const Einzugsauswahl &auswahl,
+                                        const QHash<qint64, qsizetype> &gesucht, const QList<Kandidat> &gelistet)
 {
     Abfrage a = kandidatenAbfrage(db, auswahl, true);
-    QList<Kandidat> kandidaten;
-    kandidaten.reserve(gesucht.size());
-    if (irgendeiner)
-        *irgendeiner = false;
+    Kandidatenabgleich abgleich;
+    abgleich.unveraendert = QList<bool>(gelistet.size(), false);
     while (a.naechste()) {
-        if (irgendeiner)
-            *irgendeiner = true;
-        const auto g = gesucht.constFind(a.zahl(QStringLiteral("MitgliederID")));
+        abgleich.irgendeiner = true;
+        const qint64 id = a.zahl(QStringLiteral("MitgliederID"));
+        const auto g = gesucht.constFind(id);
         if (g == gesucht.cend())
             continue;
-        if (*g && unveraendert(a, **g))
-            kandidaten.append(**g);
+        if (*g >= 0 && unveraendert(a, gelistet.at(*g)))
+            abgleich.unveraendert[*g] = true;
         else
-            kandidaten.append(kandidatAus(a));
+            abgleich.neuGelesen.insert(id, kandidatAus(a));
     }
-    return kandidaten;
+    return abgleich;
 }

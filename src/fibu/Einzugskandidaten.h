@@ -64,13 +64,22 @@ Betrag Einzugsbetrag(int intervall, Betrag monatsbeitrag, Betrag bearbeitungsbet
 // due (a collection run reads its members so).
 QList<Kandidat> KandidatenLesen(Datenbank &db, const Einzugsauswahl &auswahl, bool sperren = false);
 
-// The candidates of the choice among the members of `gesucht` (by member
-// number), read and locked as KandidatenLesen(…, true) reads them. Where
-// `gesucht` holds the candidate as the list read it and the member's row
-// still holds every one of its values, that candidate is taken as it is
-// (its texts shared, not read again); otherwise, or for a null entry, the
-// candidate is read anew from the row. A run over 100,000 listed members
-// so checks each of them without building them again. `irgendeiner`: set to
-// whether the choice has any candidate at all, sought or not.
-QList<Kandidat> KandidatenAbgleichen(Datenbank &db, const Einzugsauswahl &auswahl,
-                                     const QHash<qint64, const Kandidat *> &gesucht, bool *irgendeiner = nullptr);
+// The members of the choice among those of `gesucht` still due, read and
+// locked as KandidatenLesen(…, true) reads them. `gesucht` gives for each
+// sought member number the position of its candidate in `gelistet` as the
+// list read it, or -1 for a member sought without one.
+struct Kandidatenabgleich
+{
+    // By position in `gelistet`: the member is still due and its row holds
+    // every value of the listed candidate, which stays valid as it is (its
+    // texts shared, not read again). A run over 100,000 listed members so
+    // checks each of them without building them again.
+    QList<bool> unveraendert;
+    // The members still due whose row changed since the list was read, or
+    // that were sought without a listed candidate: read anew.
+    QHash<qint64, Kandidat> neuGelesen;
+    // Whether the choice has any candidate at all, sought or not.
+    bool irgendeiner = false;
+};
+Kandidatenabgleich KandidatenAbgleichen(Datenbank &db, const Einzugsauswahl &auswahl,
+                                        const QHash<qint64, qsizetype> &gesucht, const QList<Kandidat> &gelistet);

@@ -20,6 +20,7 @@
 
 #include <QDir>
 #include <QHash>
+#include <QSet>
 
 
 namespace Einzugslauf {
@@ -96,27 +97,30 @@ private:
     Blockeinfuegung m_block;
 };
 
-// The marked members of a run: their numbers in the order marked, and each
-// with the candidate as the caller's list read it, where it has one (the
-// pointers stay valid while the run lasts: the caller waits for it).
+// The marked members of a run: their numbers in the order marked and,
+// where the caller has them, the candidates as its list read them (shared
+// with the caller's list, which it does not change while the run lasts),
+// with each member's position among them (-1: none).
 struct Markierung
 {
     QList<qint64> nummern;
-    QHash<qint64, const Kandidat *> gelesen;
+    QList<Kandidat> gelistet;
+    QHash<qint64, qsizetype> platz;
 
     explicit Markierung(const QList<qint64> &markiert) : nummern(markiert)
     {
-        gelesen.reserve(markiert.size());
+        platz.reserve(markiert.size());
         for (qint64 id : markiert)
-            gelesen.insert(id, nullptr);
+            platz.insert(id, -1);
     }
-    explicit Markierung(const QList<Kandidat> &markiert)
+    explicit Markierung(const QList<Kandidat> &markiert) : gelistet(markiert)
     {
         nummern.reserve(markiert.size());
-        gelesen.reserve(markiert.size());
-        for (const Kandidat &k : markiert) {
-            nummern.append(k.mitgliederId);
-            gelesen.insert(k.mitgliederId, &k);
+        platz.reserve(markiert.size());
+        for (qsizetype i = 0; i < markiert.size(); ++i) {
+            const qint64 id = markiert.at(i).mitgliederId;
+            nummern.append(id);
+            platz.insert(id, i);
         }
     }
 };
@@ -126,28 +130,40 @@ struct Markierung
 // (and counted as collected), the others counted as skipped. The read locks
 // the members (see KandidatenLesen), so no other run takes them until this
 // one ends; a member whose row changed since the list was read is taken as
-// the row now holds it.
+// the row now holds it. When every listed member is still due as listed,
+// the run works on the caller's list itself.
 QList<Kandidat> markierteLesen(Datenbank &db, const Einzugsauswahl &auswahl, const Markierung &markiert,
                                Ergebnis &ergebnis, bool *keineKandidaten = nullptr)
 {
-    bool irgendeiner = false;
-    QList<Kandidat> kandidaten = KandidatenAbgleichen(db, auswahl, markiert.gelesen, &irgendeiner);
+    Kandidatenabgleich abgleich = KandidatenAbgleichen(db, auswahl, markiert.platz, markiert.gelistet);
     if (keineKandidaten)
-        *keineKandidaten = !irgendeiner;
-    QHash<qint64, qsizetype> platz;
-    platz.reserve(kandidaten.size());
-    for (qsizetype i = 0; i < kandidaten.size(); ++i)
-        platz.insert(kandidaten.at(i).mitgliederId, i);
+        *keineKandidaten = !abgleich.irgendeiner;
+    const bool jederWieGelistet = !markiert.gelistet.isEmpty() && abgleich.neuGelesen.isEmpty()
+                                  && markiert.platz.size() == markiert.nummern.size()
+                                  && !abgleich.unveraendert.contains(false);
+    if (jederWieGelistet) {
+        ergebnis.gebucht += markiert.nummern;
+        return markiert.gelistet;
+    }
     QList<Kandidat> faellig;
     faellig.reserve(markiert.nummern.size());
+    QSet<qint64> genommen;   // a member marked twice is collected once
     for (qint64 id : markiert.nummern) {
-        const auto p = platz.constFind(id);
-        if (p == platz.cend()) {
+        const qsizetype p = markiert.platz.value(id, -1);
+        const auto neu = abgleich.neuGelesen.find(id);
+        if (genommen.contains(id)) {
             ergebnis.uebersprungen.append(id);
             continue;
         }
-        faellig.append(std::move(kandidaten[*p]));
-        platz.erase(p);   // a member marked twice is collected once
+        if (p >= 0 && abgleich.unveraendert.at(p))
+            faellig.append(markiert.gelistet.at(p));
+        else if (neu != abgleich.neuGelesen.end())
+            faellig.append(std::move(*neu));
+        else {
+            ergebnis.uebersprungen.append(id);
+            continue;
+        }
+        genommen.insert(id);
         ergebnis.gebucht.append(id);
     }
     return faellig;

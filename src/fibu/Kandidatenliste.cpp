@@ -9,17 +9,17 @@ QString SummeUndAnzahlText(const Betrag &summe, int anzahl)
     return summe.text(2, true) + QStringLiteral(" € /") + QString::number(anzahl);
 }
 
-Kandidatenliste::Kandidatenliste(QObject *eltern) : Zeilentabelle(SpaltenAnzahl, eltern) {}
+Kandidatenliste::Kandidatenliste(QObject *eltern) : SortierbareTabelle(eltern) {}
 
 void Kandidatenliste::setzen(QList<Kandidat> kandidaten)
 {
     beginResetModel();
-    m_zeilen.clear();
-    m_zeilen.reserve(kandidaten.size());
-    for (Kandidat &k : kandidaten) {
-        const Betrag b = k.betrag();
-        m_zeilen.append({std::move(k), b, false});
-    }
+    m_kandidaten = std::move(kandidaten);
+    m_betraege.clear();
+    m_betraege.reserve(m_kandidaten.size());
+    for (const Kandidat &k : std::as_const(m_kandidaten))
+        m_betraege.append(k.betrag());
+    m_markiert = QList<bool>(m_kandidaten.size(), false);
     m_anzahl = 0;
     m_summe = Betrag();
     endResetModel();
@@ -28,15 +28,15 @@ void Kandidatenliste::setzen(QList<Kandidat> kandidaten)
 
 void Kandidatenliste::markieren(int zeile, bool markiert)
 {
-    if (zeile < 0 || zeile >= m_zeilen.size())
+    if (zeile < 0 || zeile >= m_kandidaten.size())
         return;
     m_anzahl = 0;
     m_summe = Betrag();
     for (int i = 0; i <= zeile; ++i) {
-        m_zeilen[i].markiert = markiert;
+        m_markiert[i] = markiert;
         if (markiert) {
             ++m_anzahl;
-            m_summe += m_zeilen.at(i).betrag;
+            m_summe += m_betraege.at(i);
         }
     }
     emit dataChanged(index(0, 0), index(zeile, 0), {Qt::CheckStateRole});
@@ -46,32 +46,59 @@ void Kandidatenliste::markieren(int zeile, bool markiert)
 QList<qint64> Kandidatenliste::markierteMitglieder() const
 {
     QList<qint64> nummern;
-    for (const Zeile &z : m_zeilen)
-        if (z.markiert)
-            nummern.append(z.kandidat.mitgliederId);
+    for (qsizetype i = 0; i < m_kandidaten.size(); ++i)
+        if (m_markiert.at(i))
+            nummern.append(m_kandidaten.at(i).mitgliederId);
     return nummern;
 }
 
 QList<Kandidat> Kandidatenliste::markierteKandidaten() const
 {
+    if (!m_markiert.contains(false))
+        return m_kandidaten;
     QList<Kandidat> kandidaten;
-    for (const Zeile &z : m_zeilen)
-        if (z.markiert)
-            kandidaten.append(z.kandidat);
+    for (qsizetype i = 0; i < m_kandidaten.size(); ++i)
+        if (m_markiert.at(i))
+            kandidaten.append(m_kandidaten.at(i));
     return kandidaten;
 }
 
 Betrag Kandidatenliste::gesamtsumme() const
 {
     Betrag summe;
-    for (const Zeile &z : m_zeilen)
-        summe += z.betrag;
+    for (const Betrag &b : m_betraege)
+        summe += b;
     return summe;
 }
 
-QString Kandidatenliste::spaltenText(const Zeile &z, int spalte) const
+int Kandidatenliste::rowCount(const QModelIndex &eltern) const
 {
-    const Kandidat &k = z.kandidat;
+    return eltern.isValid() ? 0 : int(m_kandidaten.size());
+}
+
+int Kandidatenliste::columnCount(const QModelIndex &eltern) const { return eltern.isValid() ? 0 : SpaltenAnzahl; }
+
+void Kandidatenliste::umordnen(const QList<int> &reihe)
+{
+    QList<Kandidat> kandidaten;
+    QList<Betrag> betraege;
+    QList<bool> markiert;
+    kandidaten.reserve(reihe.size());
+    betraege.reserve(reihe.size());
+    markiert.reserve(reihe.size());
+    for (int i : reihe) {
+        kandidaten.append(m_kandidaten.at(i));
+        betraege.append(m_betraege.at(i));
+        markiert.append(m_markiert.at(i));
+    }
+    m_kandidaten = std::move(kandidaten);
+    m_betraege = std::move(betraege);
+    m_markiert = std::move(markiert);
+}
+
+QString Kandidatenliste::spaltenText(int zeile, int spalte) const
+{
+    const Kandidat &k = m_kandidaten.at(zeile);
     const auto datum = [](const QDate &d) { return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString(); };
     switch (spalte) {
     case Auftragsnummer: return QString::number(k.mitgliederId);
@@ -82,7 +109,7 @@ QString Kandidatenliste::spaltenText(const Zeile &z, int spalte) const
     case Vorname: return k.vorname;
     case PLZ: return k.plz;
     case Ort: return k.ort;
-    case Betrag_: return EuroText(z.betrag);
+    case Betrag_: return EuroText(m_betraege.at(zeile));
     case Erstbuchung: return k.erstAbbuchung ? QString() : QStringLiteral("X");
     case IBAN: return k.iban;
     case BIC: return k.bic;
@@ -93,13 +120,12 @@ QString Kandidatenliste::spaltenText(const Zeile &z, int spalte) const
 
 QVariant Kandidatenliste::data(const QModelIndex &index, int rolle) const
 {
-    if (!index.isValid() || index.row() >= m_zeilen.size())
+    if (!index.isValid() || index.row() >= m_kandidaten.size())
         return {};
-    const Zeile &z = m_zeilen.at(index.row());
     if (rolle == Qt::DisplayRole)
-        return spaltenText(z, index.column());
+        return spaltenText(index.row(), index.column());
     if (rolle == Qt::CheckStateRole && index.column() == Auftragsnummer)
-        return z.markiert ? Qt::Checked : Qt::Unchecked;
+        return m_markiert.at(index.row()) ? Qt::Checked : Qt::Unchecked;
     if (rolle == Qt::TextAlignmentRole && index.column() == Betrag_)
         return int(Qt::AlignRight | Qt::AlignVCenter);
     return {};
@@ -140,15 +166,15 @@ bool Kandidatenliste::istZahlenspalte(int spalte) const
 
 double Kandidatenliste::sortierZahl(int zeile, int spalte) const
 {
-    const Zeile &z = m_zeilen.at(zeile);
+    const Kandidat &k = m_kandidaten.at(zeile);
     switch (spalte) {
-    case Auftragsnummer: return double(z.kandidat.mitgliederId);
-    case Betrag_: return double(z.betrag.roh());
-    case Auftragsdatum: return double(z.kandidat.auftragsDatum.toJulianDay());
-    case Einzugsdatum: return double(z.kandidat.einzugsdatum.toJulianDay());
+    case Auftragsnummer: return double(k.mitgliederId);
+    case Betrag_: return double(m_betraege.at(zeile).roh());
+    case Auftragsdatum: return double(k.auftragsDatum.toJulianDay());
+    case Einzugsdatum: return double(k.einzugsdatum.toJulianDay());
     }
     return 0;
 }
 
-QString Kandidatenliste::sortierText(int zeile, int spalte) const { return spaltenText(m_zeilen.at(zeile), spalte); }
+QString Kandidatenliste::sortierText(int zeile, int spalte) const { return spaltenText(zeile, spalte); }
 
