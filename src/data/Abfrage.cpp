@@ -248,9 +248,10 @@ int Abfrage::bindeDatum(int i, const QDate &datum)
     return bindeText(i, datumAlsText(datum));
 }
 
-Abfrage &Abfrage::binde(const QString &name, const QVariant &wert)
+Abfrage &Abfrage::binde(const QString &name, const QVariant &wert) { return bindeAn(parameterIndex(name), wert); }
+
+Abfrage &Abfrage::bindeAn(int i, const QVariant &wert)
 {
-    const int i = parameterIndex(name);
     if (m_pg) {
         bindeAmServer(i, wert);
         return *this;
@@ -518,7 +519,19 @@ bool Abfrage::textGleich(const QString &spalte, QStringView wert) const
     if (m_pg)
         return m_pg->text(i) == wert;
     const auto *t = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, i));
-    return QtPrivate::equalStrings(wert, QUtf8StringView(t, sqlite3_column_bytes(m_stmt, i)));
+    const qsizetype n = sqlite3_column_bytes(m_stmt, i);
+    // A text takes at least as many bytes in UTF-8 as units in UTF-16, and
+    // as many only when it is ASCII: equal lengths compare byte by unit.
+    if (n < wert.size())
+        return false;
+    if (n == wert.size()) {
+        const char16_t *w = wert.utf16();
+        for (qsizetype k = 0; k < n; ++k)
+            if (uchar(t[k]) >= 0x80 || w[k] != uchar(t[k]))
+                return false;
+        return true;
+    }
+    return QtPrivate::equalStrings(wert, QUtf8StringView(t, n));
 }
 
 qint64 Abfrage::zahl(const QString &spalte) const

@@ -45,6 +45,10 @@ public:
     Abfrage &binde(const QString &name, const QVariant &wert);
     Abfrage &binde(const QVariantMap &parameter);
     QStringList parameterNamen() const;
+    // The place of a parameter, for binding many values by place (bindeAn)
+    // without looking their names up each time; errors as binde().
+    int stelle(const QString &name) { return parameterIndex(name); }
+    Abfrage &bindeAn(int stelle, const QVariant &wert);
 
     // Steps to the next row; false at the end.
     bool naechste();

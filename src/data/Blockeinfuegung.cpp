@@ -58,25 +58,37 @@ QString Blockeinfuegung::sqlFuer(qsizetype zeilen)
     return sql;
 }
 
+QList<int> Blockeinfuegung::stellen(Abfrage &a, qsizetype zeilen)
+{
+    QList<int> s;
+    s.reserve(zeilen * m_spalten);
+    for (qsizetype i = 0; i < zeilen; ++i)
+        for (const QString &n : namen(i))
+            s.append(a.stelle(n));
+    return s;
+}
+
 void Blockeinfuegung::schreiben()
 {
     const qsizetype n = m_zeilen.size();
     // Full blocks share one prepared statement; a shorter rest gets its
     // own, prepared again only when a later rest has another size.
     if (n == m_block) {
-        if (!m_voll)
+        if (!m_voll) {
             m_voll.emplace(m_db, sqlFuer(n));
+            m_vollStellen = stellen(*m_voll, n);
+        }
     } else if (!m_rest || m_restZeilen != n) {
         m_rest.emplace(m_db, sqlFuer(n));
+        m_restStellen = stellen(*m_rest, n);
         m_restZeilen = n;
     }
     Abfrage &a = n == m_block ? *m_voll : *m_rest;
-    for (qsizetype i = 0; i < n; ++i) {
-        const QStringList &nm = namen(i);
-        const QVariantList &w = m_zeilen.at(i);
-        for (int c = 0; c < m_spalten; ++c)
-            a.binde(nm.at(c), w.at(c));
-    }
+    const QList<int> &stelle = n == m_block ? m_vollStellen : m_restStellen;
+    qsizetype k = 0;
+    for (const QVariantList &w : std::as_const(m_zeilen))
+        for (const QVariant &wert : w)
+            a.bindeAn(stelle.at(k++), wert);
     m_zeilen.clear();
     a.ausfuehren();
 }

@@ -36,6 +36,7 @@ public:
 private:
     const QStringList &namen(qsizetype zeile);
     QString sqlFuer(qsizetype zeilen);
+    QList<int> stellen(Abfrage &a, qsizetype zeilen);
     void schreiben();
 
     Datenbank &m_db;
@@ -45,5 +46,6 @@ private:
     QList<QVariantList> m_zeilen;
     QList<QStringList> m_namen;           // parameter names per row of a block
     std::optional<Abfrage> m_voll, m_rest;
+    QList<int> m_vollStellen, m_restStellen;   // their parameters' places, row by row
     qsizetype m_restZeilen = 0;           // rows of the statement in m_rest
 };

@@ -226,6 +226,32 @@ private slots:
         QVERIFY(!lesen.naechste());
         QVERIFY_THROWS_EXCEPTION(DbFehler, lesen.datum(QStringLiteral("Name")));
     }
+
+    // A stored text compared in place with a given one must agree with
+    // comparing the text read: lengths that match in bytes and units only
+    // by chance, umlauts against their base letters, NULL against empty.
+    void textGleichWieGelesen()
+    {
+        const QList<QString> texte{
+            QString(), QStringLiteral(""), QStringLiteral("Müller"), QStringLiteral("Muller"),
+            QStringLiteral("Mueller"), QStringLiteral("ab"), QStringLiteral("ä"), QStringLiteral("Ã¤"),
+            QStringLiteral("Straße 1"), QStringLiteral("Strasse 1"), QStringLiteral("😀"), QStringLiteral("abcd"),
+            QStringLiteral("DE02120300000000202051"), QStringLiteral("DE02120300000000202052")};
+        Datenbank db = oeffnen();
+        Abfrage einfuegen(db, QStringLiteral("INSERT INTO T (Nr, Name) VALUES (:prmNr, :prmName)"));
+        for (int i = 0; i < texte.size(); ++i) {
+            einfuegen.binde(QStringLiteral("prmNr"), i)
+                .binde(QStringLiteral("prmName"), texte[i].isNull() ? QVariant() : QVariant(texte[i]));
+            einfuegen.ausfuehren();
+        }
+        Abfrage lesen(db, QStringLiteral("SELECT Name FROM T ORDER BY Nr"));
+        for (const QString &gespeichert : texte) {
+            QVERIFY(lesen.naechste());
+            for (const QString &gegeben : texte)
+                QVERIFY2(lesen.textGleich(QStringLiteral("Name"), gegeben) == (gespeichert == gegeben),
+                         qPrintable(gespeichert + QStringLiteral(" / ") + gegeben));
+        }
+    }
 };
 
 QTEST_MAIN(TstBinden)
