@@ -21,9 +21,6 @@ namespace {
 // The largest amount both files can carry: 11 digits of cents.
 constexpr qint64 HoechstbetragCent = 99'999'999'999LL;
 
-// Long enough that SEPAText cuts nothing: the converted text with its full length.
-constexpr qsizetype Ungekuerzt = 1 << 20;
-
 // Whether a text is empty or blanks only, without making the trimmed copy.
 bool leer(const QString &text)
 {
@@ -44,10 +41,10 @@ QString anzeigename(const Kandidat &k)
 
 void sepaPruefen(const Kandidat &k, SepaFormat format, const std::function<void(const QString &, const QString &)> &f)
 {
-    const QString name = SEPAText(k.kontoinhaber, Ungekuerzt);
-    if (name.isEmpty())
+    const qsizetype name = SEPATextLaenge(k.kontoinhaber);
+    if (name == 0)
         f(FeldKontoinhaber, QStringLiteral("Kontoinhaber fehlt"));
-    else if (name.size() > SepaNameLaenge)
+    else if (name > SepaNameLaenge)
         f(FeldKontoinhaber, QStringLiteral("Kontoinhaber ist länger als %1 Zeichen und würde gekürzt")
                                 .arg(SepaNameLaenge));
 
@@ -79,11 +76,9 @@ void sepaPruefen(const Kandidat &k, SepaFormat format, const std::function<void(
     else if (cent > HoechstbetragCent)
         f(FeldBetrag, QStringLiteral("Betrag ist zu hoch"));
 
-    // The purpose the document carries: the member's own text or the member number.
-    const QString zweck = leer(k.sepaZweck)
-                              ? QStringLiteral("Mitglieder-Nr: ") + QString::number(k.mitgliederId)
-                              : k.sepaZweck;
-    if (SEPAText(zweck, Ungekuerzt).size() > SepaZweckLaenge)
+    // The purpose the document carries: the member's own text or
+    // "Mitglieder-Nr: " and the member number, which always fits.
+    if (!leer(k.sepaZweck) && SEPATextLaenge(k.sepaZweck) > SepaZweckLaenge)
         f(FeldZweck, QStringLiteral("Verwendungszweck ist länger als %1 Zeichen und würde gekürzt")
                          .arg(SepaZweckLaenge));
 }

@@ -95,14 +95,37 @@ QString IbanNormalisiert(const QString &iban)
 
 bool IbanGueltig(const QString &eingabe)
 {
-    const QString iban = IbanNormalisiert(eingabe);
-    static const QRegularExpression form(QStringLiteral("^[A-Z]{2}[0-9]{2}[A-Z0-9]+$"));
-    if (!form.match(iban).hasMatch())
+    // Checked character by character without building texts: a run checks
+    // the IBAN of every member it collects. Blanks go, small letters count
+    // as capitals, as IbanNormalisiert has them; the form is two letters,
+    // two digits and letters or digits, the length that of the country.
+    constexpr qsizetype Hoechstens = 34;
+    char iban[Hoechstens];
+    qsizetype n = 0;
+    for (const QChar c : eingabe) {
+        char16_t u = c.unicode();
+        if (u == u' ')
+            continue;
+        if (u >= u'a' && u <= u'z')
+            u = char16_t(u - u'a' + u'A');
+        const bool buchstabe = u >= u'A' && u <= u'Z', ziffer = u >= u'0' && u <= u'9';
+        if (n == Hoechstens || !(buchstabe || ziffer) || (n < 2 && !buchstabe) || (n >= 2 && n < 4 && !ziffer))
+            return false;
+        iban[n++] = char(u);
+    }
+    if (n < 5)
         return false;
-    const auto laenge = ibanLaengen().constFind(iban.left(2));
-    if (laenge == ibanLaengen().cend() || *laenge != iban.size())
+    const auto laenge = ibanLaengen().constFind(QString::fromLatin1(iban, 2));
+    if (laenge == ibanLaengen().cend() || *laenge != n)
         return false;
-    return ModuloDezimal(alsZiffern(iban.mid(4) + iban.left(4)), 97) == 1;
+    // The country and check digits moved to the end, letters as 10 to 35,
+    // taken modulo 97 digit by digit.
+    int rest = 0;
+    for (qsizetype k = 0; k < n; ++k) {
+        const char c = iban[(k + 4) % n];
+        rest = c <= '9' ? (rest * 10 + (c - '0')) % 97 : (rest * 100 + (c - 'A' + 10)) % 97;
+    }
+    return rest == 1;
 }
 
 bool BicGueltig(const QString &bic)

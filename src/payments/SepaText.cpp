@@ -100,19 +100,54 @@ bool istSEPAText(QStringView text)
     return true;
 }
 
-QString SEPAText(const QString &text, qsizetype maxLaenge)
-{
-    // Most names and purposes need no change: keep them as they are.
-    if (istSEPAText(text) && text.size() <= maxLaenge && !text.startsWith(QLatin1Char(' '))
-        && !text.endsWith(QLatin1Char(' ')))
-        return text;
+namespace {
 
-    // A letter typed with a separate accent is composed first, so that u
-    // followed by a combining diaeresis converts like ü.
+// Most names and purposes need no change.
+bool unveraendert(const QString &text, qsizetype maxLaenge)
+{
+    return istSEPAText(text) && text.size() <= maxLaenge && !text.startsWith(QLatin1Char(' '))
+           && !text.endsWith(QLatin1Char(' '));
+}
+
+// A letter typed with a separate accent is composed first, so that u
+// followed by a combining diaeresis converts like ü.
+QString zusammengesetzt(const QString &text)
+{
     bool zusammensetzen = false;
     for (const QChar c : text)
         zusammensetzen |= c.unicode() >= 0x0300 && c.unicode() <= 0x036F;
-    const QString quelle = zusammensetzen ? text.normalized(QString::NormalizationForm_C) : text;
+    return zusammensetzen ? text.normalized(QString::NormalizationForm_C) : text;
+}
+
+} // namespace
+
+qsizetype SEPATextLaenge(const QString &text)
+{
+    if (unveraendert(text, text.size()))
+        return text.size();
+    // Each character's form counted, blanks only between others.
+    qsizetype laenge = 0, blanks = 0;
+    bool begonnen = false;
+    QChar form[5];
+    for (const QChar c : zusammengesetzt(text)) {
+        for (const QChar *f = form, *ende = zeichenSchreiben(form, c); f < ende; ++f) {
+            if (*f == u' ') {
+                blanks += begonnen ? 1 : 0;
+            } else {
+                laenge += blanks + 1;
+                blanks = 0;
+                begonnen = true;
+            }
+        }
+    }
+    return laenge;
+}
+
+QString SEPAText(const QString &text, qsizetype maxLaenge)
+{
+    if (unveraendert(text, maxLaenge))
+        return text;
+    const QString quelle = zusammengesetzt(text);
 
     QString aus(quelle.size() * 5, Qt::Uninitialized);
     QChar *const anfang = aus.data();

@@ -17,5 +17,8 @@
 // removed; the result is cut to `maxLaenge` characters after the conversion.
 QString SEPAText(const QString &text, qsizetype maxLaenge);
 
+// The length of SEPAText(text, …) before any cut, without building it.
+qsizetype SEPATextLaenge(const QString &text);
+
 // True when every character of `text` is one of the SEPA set above.
 bool istSEPAText(QStringView text);

@@ -75,6 +75,10 @@ private slots:
         QTest::newRow("zu kurz") << "DE8937040044053201300" << false;
         QTest::newRow("unbekanntes Land") << "XX89370400440532013000" << false;
         QTest::newRow("Sonderzeichen") << "DE89-370400440532013000" << false;
+        QTest::newRow("Buchstabe als Prüfziffer") << "DEA9370400440532013000" << false;
+        QTest::newRow("Ziffer als Land") << "D189370400440532013000" << false;
+        QTest::newRow("Umlaut") << "DE89370400440532013ÄÖ0" << false;
+        QTest::newRow("länger als jede IBAN") << "DE89370400440532013000000000000000000" << false;
         QTest::newRow("leer") << "" << false;
     }
     void gueltigkeit()

@@ -263,6 +263,7 @@ private slots:
         QFETCH(QString, erwartet);
         const QString aus = SEPAText(eingabe, laenge);
         QCOMPARE(aus, erwartet);
+        QCOMPARE(SEPATextLaenge(eingabe), SEPAText(eingabe, 1 << 20).size());
         QVERIFY(istSEPAText(aus));
         QVERIFY(aus.size() <= laenge);
     }
