@@ -1,6 +1,7 @@
 #include "Abfrage.h"
 
 #include "PgAnweisung.h"
+#include "Textvorrat.h"
 
 #include <QStringEncoder>
 
@@ -511,6 +512,17 @@ QString Abfrage::text(const QString &spalte) const
     return rohText(i);
 }
 
+QString Abfrage::text(const QString &spalte, Textvorrat &vorrat) const
+{
+    const int i = index(spalte);
+    if (typ(i) == Typ::Null)
+        return {};
+    if (m_pg)
+        return m_pg->text(i);
+    return vorrat.text(QUtf8StringView(reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, i)),
+                                       sqlite3_column_bytes(m_stmt, i)));
+}
+
 bool Abfrage::textGleich(const QString &spalte, QStringView wert) const
 {
     const int i = index(spalte);
@@ -519,19 +531,7 @@ bool Abfrage::textGleich(const QString &spalte, QStringView wert) const
     if (m_pg)
         return m_pg->text(i) == wert;
     const auto *t = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, i));
-    const qsizetype n = sqlite3_column_bytes(m_stmt, i);
-    // A text takes at least as many bytes in UTF-8 as units in UTF-16, and
-    // as many only when it is ASCII: equal lengths compare byte by unit.
-    if (n < wert.size())
-        return false;
-    if (n == wert.size()) {
-        const char16_t *w = wert.utf16();
-        for (qsizetype k = 0; k < n; ++k)
-            if (uchar(t[k]) >= 0x80 || w[k] != uchar(t[k]))
-                return false;
-        return true;
-    }
-    return QtPrivate::equalStrings(wert, QUtf8StringView(t, n));
+    return gleicherText(wert, QUtf8StringView(t, sqlite3_column_bytes(m_stmt, i)));
 }
 
 qint64 Abfrage::zahl(const QString &spalte) const

@@ -15,6 +15,7 @@
 
 struct sqlite3_stmt;
 class PgAnweisung;
+class Textvorrat;
 
 // A prepared statement with named parameters (":prmFirmenID") and reads by
 // column name. Values only ever reach the engine as bound parameters.
@@ -64,6 +65,8 @@ public:
     QVariant wert(const QString &spalte) const;
     QVariant wert(int index) const;
     QString text(const QString &spalte) const;          // NULL -> ""
+    // As text(), the text taken from `vorrat` where it holds it (see Textvorrat).
+    QString text(const QString &spalte, Textvorrat &vorrat) const;
     qint64 zahl(const QString &spalte) const;            // NULL -> 0; throws 13 for text that is no number
     double kommazahl(const QString &spalte) const;       // NULL -> 0
     Betrag betrag(const QString &spalte) const;          // NULL -> 0

@@ -2,6 +2,7 @@
 
 #include "Abfrage.h"
 #include "Datenbank.h"
+#include "Textvorrat.h"
 #include "Verarbeitungsstatus.h"
 
 #include <iterator>
@@ -53,6 +54,16 @@ struct Intervallfeld
     Schalter &ohne;
 };
 
+// A text that many members share (a salutation, a town, a bank, a purpose):
+// read through the text pool of the read.
+template <typename Text>
+struct Gemeinsam
+{
+    Text &text;
+};
+template <typename Text>
+Gemeinsam(Text &) -> Gemeinsam<Text>;
+
 // Every column of a candidate after its member number, with the field it
 // fills, in the order the query lists them: `f(spalte, feld)` for each.
 // Reading a candidate and checking one against its row walk this one list,
@@ -64,53 +75,73 @@ void jedeSpalte(K &k, F &&f)
     // zone member by member, which costs more than the whole row.
     f(QStringLiteral("AuftragsDatum"), k.auftragsDatum);
     f(QStringLiteral("Einzugsdatum"), k.einzugsdatum);
-    f(QStringLiteral("Anrede"), k.anrede);
+    f(QStringLiteral("Anrede"), Gemeinsam{k.anrede});
     f(QStringLiteral("Name"), k.name);
     f(QStringLiteral("Vorname"), k.vorname);
-    f(QStringLiteral("plz"), k.plz);
-    f(QStringLiteral("Ort"), k.ort);
+    f(QStringLiteral("plz"), Gemeinsam{k.plz});
+    f(QStringLiteral("Ort"), Gemeinsam{k.ort});
     f(QStringLiteral("ErstAbbuchungJN"), k.erstAbbuchung);
     f(QStringLiteral("Bearbeitungsbetrag"), k.bearbeitungsbetrag);
     f(QStringLiteral("Mitgliedsbetrag"), k.mitgliedsbetrag);
     f(QStringLiteral("Intervall"), Intervallfeld<decltype((k.intervall)), decltype((k.ohneIntervall))>{
                                        k.intervall, k.ohneIntervall});
     f(QStringLiteral("IBAN"), k.iban);
-    f(QStringLiteral("BIC"), k.bic);
+    f(QStringLiteral("BIC"), Gemeinsam{k.bic});
     f(QStringLiteral("Verarbeitungsstatus"), k.status);
     f(QStringLiteral("NaechsteFaelligkeit"), k.naechsteFaelligkeit);
     f(QStringLiteral("Kontoinhaber"), k.kontoinhaber);
     f(QStringLiteral("Konto"), k.konto);
-    f(QStringLiteral("BLZ"), k.blz);
-    f(QStringLiteral("Bankname"), k.bankname);
-    f(QStringLiteral("Verw1"), k.verw1);
-    f(QStringLiteral("Verw2"), k.verw2);
-    // A candidate read holds all six extensions; one given to compare may
-    // hold fewer, the missing ones empty.
-    if constexpr (!std::is_const_v<K>)
-        k.erw.resize(qsizetype(std::size(Erweiterungen)));
-    for (qsizetype i = 0; i < qsizetype(std::size(Erweiterungen)); ++i) {
-        if constexpr (std::is_const_v<K>)
-            f(Erweiterungen[i], k.erw.value(i));
-        else
-            f(Erweiterungen[i], k.erw[i]);
-    }
-    f(QStringLiteral("SepaZweck"), k.sepaZweck);
+    f(QStringLiteral("BLZ"), Gemeinsam{k.blz});
+    f(QStringLiteral("Bankname"), Gemeinsam{k.bankname});
+    f(QStringLiteral("Verw1"), Gemeinsam{k.verw1});
+    f(QStringLiteral("Verw2"), Gemeinsam{k.verw2});
+    f(Erweiterungen, k.erw);
+    f(QStringLiteral("SepaZweck"), Gemeinsam{k.sepaZweck});
     f(QStringLiteral("MandatsID"), k.mandatsId);
     f(QStringLiteral("AusgestelltAm"), k.ausgestelltAm);
 }
 
-void lesen(const Abfrage &a, const QString &s, QString &feld) { feld = a.text(s); }
-void lesen(const Abfrage &a, const QString &s, QDate &feld) { feld = a.datum(s); }
-void lesen(const Abfrage &a, const QString &s, bool &feld) { feld = a.janein(s); }
-void lesen(const Abfrage &a, const QString &s, Betrag &feld) { feld = a.betrag(s); }
-void lesen(const Abfrage &a, const QString &s, int &feld) { feld = int(a.zahl(s)); }
-void lesen(const Abfrage &a, const QString &s, Intervallfeld<int &, bool &> feld)
+// What a read of many candidates shares between them: the pool of their
+// common texts and the last extensions read, which most members have alike
+// (all six empty, as a rule).
+struct Lesevorrat
+{
+    Textvorrat texte;
+    QStringList erweiterungen;
+};
+
+void lesen(const Abfrage &a, const QString &s, QString &feld, Lesevorrat &) { feld = a.text(s); }
+void lesen(const Abfrage &a, const QString &s, Gemeinsam<QString> feld, Lesevorrat &v)
+{
+    feld.text = a.text(s, v.texte);
+}
+void lesen(const Abfrage &a, const QString &s, QDate &feld, Lesevorrat &) { feld = a.datum(s); }
+void lesen(const Abfrage &a, const QString &s, bool &feld, Lesevorrat &) { feld = a.janein(s); }
+void lesen(const Abfrage &a, const QString &s, Betrag &feld, Lesevorrat &) { feld = a.betrag(s); }
+void lesen(const Abfrage &a, const QString &s, int &feld, Lesevorrat &) { feld = int(a.zahl(s)); }
+void lesen(const Abfrage &a, const QString &s, Intervallfeld<int &, bool &> feld, Lesevorrat &)
 {
     feld.intervall = int(a.zahl(s));
     feld.ohne = a.istNull(s);
 }
+// All six extensions; the list of the member before when they are the same
+// (NULL and empty told apart: a payment row keeps NULL as NULL).
+void lesen(const Abfrage &a, const QString (&spalten)[6], QStringList &feld, Lesevorrat &v)
+{
+    bool gleich = v.erweiterungen.size() == qsizetype(std::size(spalten));
+    for (qsizetype i = 0; gleich && i < v.erweiterungen.size(); ++i)
+        gleich = a.istNull(spalten[i]) == v.erweiterungen.at(i).isNull()
+                 && a.textGleich(spalten[i], v.erweiterungen.at(i));
+    if (!gleich) {
+        v.erweiterungen.clear();
+        for (const QString &s : spalten)
+            v.erweiterungen.append(a.text(s, v.texte));
+    }
+    feld = v.erweiterungen;
+}
 
 bool gleich(const Abfrage &a, const QString &s, const QString &feld) { return a.textGleich(s, feld); }
+bool gleich(const Abfrage &a, const QString &s, Gemeinsam<const QString> feld) { return a.textGleich(s, feld.text); }
 bool gleich(const Abfrage &a, const QString &s, const QDate &feld) { return a.datum(s) == feld; }
 bool gleich(const Abfrage &a, const QString &s, bool feld) { return a.janein(s) == feld; }
 bool gleich(const Abfrage &a, const QString &s, Betrag feld) { return a.betrag(s) == feld; }
@@ -119,13 +150,21 @@ bool gleich(const Abfrage &a, const QString &s, Intervallfeld<const int &, const
 {
     return a.zahl(s) == feld.intervall && a.istNull(s) == feld.ohne;
 }
+// A candidate given to compare may hold fewer extensions, the missing ones empty.
+bool gleich(const Abfrage &a, const QString (&spalten)[6], const QStringList &feld)
+{
+    for (qsizetype i = 0; i < qsizetype(std::size(spalten)); ++i)
+        if (!a.textGleich(spalten[i], feld.value(i)))
+            return false;
+    return true;
+}
 
 // The candidate of the query's current row.
-Kandidat kandidatAus(const Abfrage &a)
+Kandidat kandidatAus(const Abfrage &a, Lesevorrat &vorrat)
 {
     Kandidat k;
     k.mitgliederId = a.zahl(QStringLiteral("MitgliederID"));
-    jedeSpalte(k, [&a](const QString &spalte, auto &&feld) { lesen(a, spalte, feld); });
+    jedeSpalte(k, [&a, &vorrat](const auto &spalte, auto &&feld) { lesen(a, spalte, feld, vorrat); });
     return k;
 }
 
@@ -133,7 +172,7 @@ Kandidat kandidatAus(const Abfrage &a)
 bool unveraendert(const Abfrage &a, const Kandidat &k)
 {
     bool ja = true;
-    jedeSpalte(k, [&](const QString &spalte, const auto &feld) { ja = ja && gleich(a, spalte, feld); });
+    jedeSpalte(k, [&](const auto &spalte, const auto &feld) { ja = ja && gleich(a, spalte, feld); });
     return ja;
 }
 
@@ -144,8 +183,9 @@ QList<Kandidat> KandidatenLesen(Datenbank &db, const Einzugsauswahl &auswahl, bo
     Abfrage a = kandidatenAbfrage(db, auswahl, sperren);
     QList<Kandidat> kandidaten;
     kandidaten.reserve(1024);
+    Lesevorrat vorrat;
     while (a.naechste())
-        kandidaten.append(kandidatAus(a));
+        kandidaten.append(kandidatAus(a, vorrat));
     return kandidaten;
 }
 
@@ -154,6 +194,7 @@ Kandidatenabgleich KandidatenAbgleichen(Datenbank &db, const Einzugsauswahl &aus
 {
     Abfrage a = kandidatenAbfrage(db, auswahl, true);
     Kandidatenabgleich abgleich;
+    Lesevorrat vorrat;
     abgleich.unveraendert = QList<bool>(gelistet.size(), false);
     while (a.naechste()) {
         abgleich.irgendeiner = true;
@@ -164,7 +205,7 @@ Kandidatenabgleich KandidatenAbgleichen(Datenbank &db, const Einzugsauswahl &aus
         if (*g >= 0 && unveraendert(a, gelistet.at(*g)))
             abgleich.unveraendert[*g] = true;
         else
-            abgleich.neuGelesen.insert(id, kandidatAus(a));
+            abgleich.neuGelesen.insert(id, kandidatAus(a, vorrat));
     }
     return abgleich;
 }

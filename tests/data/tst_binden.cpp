@@ -4,6 +4,7 @@
 #include "Abfrage.h"
 #include "Blockeinfuegung.h"
 #include "Datenbank.h"
+#include "Textvorrat.h"
 #include "Transaktion.h"
 #include "DbFehler.h"
 
@@ -251,6 +252,39 @@ private slots:
                 QVERIFY2(lesen.textGleich(QStringLiteral("Name"), gegeben) == (gespeichert == gegeben),
                          qPrintable(gespeichert + QStringLiteral(" / ") + gegeben));
         }
+    }
+
+    // Texts read through a text pool are the texts read, whatever lands in
+    // the same place of the pool: repeated and single texts, umlauts,
+    // empty and NULL, more texts than the pool has places.
+    void textAusDemVorrat()
+    {
+        const QStringList wiederkehrend{QStringLiteral("Herr"), QStringLiteral("Frau"), QStringLiteral("Kassel"),
+                                        QStringLiteral("Köln"), QStringLiteral("")};
+        Datenbank db = oeffnen();
+        {
+            Transaktion t(db);
+            Abfrage einfuegen(db, QStringLiteral("INSERT INTO T (Nr, Name) VALUES (:prmNr, :prmName)"));
+            for (int i = 0; i < 3000; ++i) {
+                const QVariant name = i % 7 == 0   ? QVariant()
+                                      : i % 3 == 0 ? QVariant(QStringLiteral("Einzeln %1 Müller").arg(i))
+                                                   : QVariant(wiederkehrend.at(i % wiederkehrend.size()));
+                einfuegen.binde(QStringLiteral("prmNr"), i).binde(QStringLiteral("prmName"), name);
+                einfuegen.ausfuehren();
+            }
+            t.commit();
+        }
+        Textvorrat vorrat;
+        Abfrage lesen(db, QStringLiteral("SELECT Name FROM T ORDER BY Nr"));
+        int zeilen = 0;
+        while (lesen.naechste()) {
+            const QString erwartet = lesen.text(QStringLiteral("Name"));
+            const QString ausVorrat = lesen.text(QStringLiteral("Name"), vorrat);
+            QCOMPARE(ausVorrat, erwartet);
+            QCOMPARE(ausVorrat.isNull(), erwartet.isNull());
+            ++zeilen;
+        }
+        QCOMPARE(zeilen, 3000);
     }
 };
 

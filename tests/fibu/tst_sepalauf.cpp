@@ -297,6 +297,36 @@ private slots:
                                   .arg(liste.at(Faellige.indexOf(1003)).iban)}));
     }
 
+    // Candidates read one after the other share texts they have alike; each
+    // still holds its own row's values, NULL kept apart from empty, and the
+    // payment rows of a DTAUS run, which carry the extensions, keep them so.
+    void erweiterungenJeMitglied()
+    {
+        ausfuehren(QStringLiteral("UPDATE Mitgliederstamm SET Erw1 = '', Erw2 = '', Erw3 = '', Erw4 = '', Erw5 = '', "
+                                  "Erw6 = '' WHERE MitgliederID IN (1001, 1002, 1003)"));
+        ausfuehren(QStringLiteral("UPDATE Mitgliederstamm SET Erw1 = NULL WHERE MitgliederID = 1002"));
+        ausfuehren(QStringLiteral("UPDATE Mitgliederstamm SET Erw2 = 'Zusatz' WHERE MitgliederID = 1003"));
+        Datenbank db = DatenbankOeffnen();
+        QHash<qint64, QStringList> erw;
+        for (const Kandidat &k : KandidatenLesen(db, auswahl()))
+            erw.insert(k.mitgliederId, k.erw);
+        const QStringList leer(6, QStringLiteral(""));
+        QCOMPARE(erw.value(1001), leer);
+        QVERIFY(!erw.value(1001).at(0).isNull());
+        QVERIFY(erw.value(1002).at(0).isNull());
+        QCOMPARE(erw.value(1003).at(1), QStringLiteral("Zusatz"));
+        QVERIFY(erw.value(1003).at(0).isEmpty() && !erw.value(1003).at(0).isNull());
+
+        const Einzugslauf::Ergebnis e = Einzugslauf::DtausUebergabe(
+            auswahl(), Faellige, DtausOptionen(ziel(QStringLiteral("erweiterungen"))));
+        QVERIFY(e.erfolgreich);
+        QCOMPARE(zahl(QStringLiteral("SELECT COUNT(*) AS n FROM tblDaten WHERE Erw1 IS NULL AND MitgliederID = 1002 "
+                                     "AND DTAIndex = %1").arg(e.lauf)),
+                 1);
+        QCOMPARE(zahl(QStringLiteral("SELECT COUNT(*) AS n FROM tblDaten WHERE Erw1 = '' AND DTAIndex = %1").arg(e.lauf)),
+                 2);
+    }
+
     // A run that fails leaves neither rows nor a document: the folder is
     // missing, or a member's IBAN cannot go into the document (found only
     // after the rows were written); both are logged. Without any candidate

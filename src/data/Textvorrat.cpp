@@ -1,0 +1,31 @@
+#include "Textvorrat.h"
+
+#include <QHash>
+
+bool gleicherText(QStringView text, QUtf8StringView utf8)
+{
+    const qsizetype n = utf8.size();
+    // A text takes at least as many bytes in UTF-8 as units in UTF-16, and
+    // as many only when it is ASCII: equal lengths compare byte by unit.
+    if (n < text.size())
+        return false;
+    if (n == text.size()) {
+        const char16_t *t = text.utf16();
+        const char *u = utf8.data();
+        for (qsizetype k = 0; k < n; ++k)
+            if (uchar(u[k]) >= 0x80 || t[k] != uchar(u[k]))
+                return false;
+        return true;
+    }
+    return QtPrivate::equalStrings(text, utf8);
+}
+
+QString Textvorrat::text(QUtf8StringView utf8)
+{
+    if (utf8.isEmpty())
+        return QStringLiteral("");
+    QString &platz = m_platz[qHash(QByteArrayView(utf8.data(), utf8.size())) % m_platz.size()];
+    if (platz.isNull() || !gleicherText(platz, utf8))
+        platz = utf8.toString();
+    return platz;
+}
