@@ -5,7 +5,9 @@
 #include "Textvorrat.h"
 #include "Verarbeitungsstatus.h"
 
+#include <algorithm>
 #include <iterator>
+#include <limits>
 #include <type_traits>
 
 Betrag Einzugsbetrag(int intervall, Betrag monatsbeitrag, Betrag bearbeitungsbetrag, bool erstAbbuchungErfolgt)
@@ -190,20 +192,29 @@ QList<Kandidat> KandidatenLesen(Datenbank &db, const Einzugsauswahl &auswahl, bo
 }
 
 Kandidatenabgleich KandidatenAbgleichen(Datenbank &db, const Einzugsauswahl &auswahl,
-                                        const QHash<qint64, qsizetype> &gesucht, const QList<Kandidat> &gelistet)
+                                        const QList<GesuchtesMitglied> &gesucht, const QList<Kandidat> &gelistet)
 {
     Abfrage a = kandidatenAbfrage(db, auswahl, true);
     Kandidatenabgleich abgleich;
     Lesevorrat vorrat;
     abgleich.unveraendert = QList<bool>(gelistet.size(), false);
+    auto g = gesucht.cbegin();
+    qint64 letzte = std::numeric_limits<qint64>::min();
     while (a.naechste()) {
         abgleich.irgendeiner = true;
         const qint64 id = a.zahl(QStringLiteral("MitgliederID"));
-        const auto g = gesucht.constFind(id);
-        if (g == gesucht.cend())
+        if (id >= letzte) {
+            while (g != gesucht.cend() && g->id < id)
+                ++g;
+        } else {
+            g = std::lower_bound(gesucht.cbegin(), gesucht.cend(), id,
+                                 [](const GesuchtesMitglied &m, qint64 nr) { return m.id < nr; });
+        }
+        letzte = id;
+        if (g == gesucht.cend() || g->id != id)
             continue;
-        if (*g >= 0 && unveraendert(a, gelistet.at(*g)))
-            abgleich.unveraendert[*g] = true;
+        if (g->platz >= 0 && unveraendert(a, gelistet.at(g->platz)))
+            abgleich.unveraendert[g->platz] = true;
         else
             abgleich.neuGelesen.insert(id, kandidatAus(a, vorrat));
     }

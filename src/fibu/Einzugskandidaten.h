@@ -64,10 +64,19 @@ Betrag Einzugsbetrag(int intervall, Betrag monatsbeitrag, Betrag bearbeitungsbet
 // due (a collection run reads its members so).
 QList<Kandidat> KandidatenLesen(Datenbank &db, const Einzugsauswahl &auswahl, bool sperren = false);
 
+// A member a run seeks: its number and the position of its candidate in
+// the caller's list, or -1 for a member sought without one.
+struct GesuchtesMitglied
+{
+    qint64 id = 0;
+    qsizetype platz = -1;
+};
+
 // The members of the choice among those of `gesucht` still due, read and
-// locked as KandidatenLesen(…, true) reads them. `gesucht` gives for each
-// sought member number the position of its candidate in `gelistet` as the
-// list read it, or -1 for a member sought without one.
+// locked as KandidatenLesen(…, true) reads them. `gesucht` is sorted by
+// member number, each number once; the query's rows come in that order, so
+// each row finds its member by a step forward (any other order is still
+// found, by a search).
 struct Kandidatenabgleich
 {
     // By position in `gelistet`: the member is still due and its row holds
@@ -82,4 +91,4 @@ struct Kandidatenabgleich
     bool irgendeiner = false;
 };
 Kandidatenabgleich KandidatenAbgleichen(Datenbank &db, const Einzugsauswahl &auswahl,
-                                        const QHash<qint64, qsizetype> &gesucht, const QList<Kandidat> &gelistet);
+                                        const QList<GesuchtesMitglied> &gesucht, const QList<Kandidat> &gelistet);

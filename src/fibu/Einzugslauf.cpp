@@ -22,6 +22,8 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
+
 
 namespace Einzugslauf {
 
@@ -99,29 +101,52 @@ private:
 
 // The marked members of a run: their numbers in the order marked and,
 // where the caller has them, the candidates as its list read them (shared
-// with the caller's list, which it does not change while the run lasts),
-// with each member's position among them (-1: none).
+// with the caller's list, which it does not change while the run lasts).
+// `gesucht` holds each member once, sorted by number, with the position of
+// its candidate (-1: none; for a member marked twice the later one).
 struct Markierung
 {
     QList<qint64> nummern;
     QList<Kandidat> gelistet;
-    QHash<qint64, qsizetype> platz;
+    QList<GesuchtesMitglied> gesucht;
 
     explicit Markierung(const QList<qint64> &markiert) : nummern(markiert)
     {
-        platz.reserve(markiert.size());
         for (qint64 id : markiert)
-            platz.insert(id, -1);
+            gesucht.append({id, -1});
+        ordnen();
     }
     explicit Markierung(const QList<Kandidat> &markiert) : gelistet(markiert)
     {
         nummern.reserve(markiert.size());
-        platz.reserve(markiert.size());
+        gesucht.reserve(markiert.size());
         for (qsizetype i = 0; i < markiert.size(); ++i) {
-            const qint64 id = markiert.at(i).mitgliederId;
-            nummern.append(id);
-            platz.insert(id, i);
+            nummern.append(markiert.at(i).mitgliederId);
+            gesucht.append({markiert.at(i).mitgliederId, i});
         }
+        ordnen();
+    }
+
+    // The position of the listed candidate of member `id`, or -1.
+    qsizetype platz(qint64 id) const
+    {
+        const auto g = std::lower_bound(gesucht.cbegin(), gesucht.cend(), id,
+                                        [](const GesuchtesMitglied &m, qint64 nr) { return m.id < nr; });
+        return g != gesucht.cend() && g->id == id ? g->platz : -1;
+    }
+
+private:
+    // A list read in member-number order needs no sorting.
+    void ordnen()
+    {
+        const auto frueher = [](const GesuchtesMitglied &x, const GesuchtesMitglied &y) { return x.id < y.id; };
+        if (!std::is_sorted(gesucht.cbegin(), gesucht.cend(), frueher))
+            std::stable_sort(gesucht.begin(), gesucht.end(), frueher);
+        // Of a member marked twice the later mark counts.
+        const auto gleich = [](const GesuchtesMitglied &x, const GesuchtesMitglied &y) { return x.id == y.id; };
+        std::reverse(gesucht.begin(), gesucht.end());
+        gesucht.erase(std::unique(gesucht.begin(), gesucht.end(), gleich), gesucht.end());
+        std::reverse(gesucht.begin(), gesucht.end());
     }
 };
 
@@ -135,11 +160,11 @@ struct Markierung
 QList<Kandidat> markierteLesen(Datenbank &db, const Einzugsauswahl &auswahl, const Markierung &markiert,
                                Ergebnis &ergebnis, bool *keineKandidaten = nullptr)
 {
-    Kandidatenabgleich abgleich = KandidatenAbgleichen(db, auswahl, markiert.platz, markiert.gelistet);
+    Kandidatenabgleich abgleich = KandidatenAbgleichen(db, auswahl, markiert.gesucht, markiert.gelistet);
     if (keineKandidaten)
         *keineKandidaten = !abgleich.irgendeiner;
     const bool jederWieGelistet = !markiert.gelistet.isEmpty() && abgleich.neuGelesen.isEmpty()
-                                  && markiert.platz.size() == markiert.nummern.size()
+                                  && markiert.gesucht.size() == markiert.nummern.size()
                                   && !abgleich.unveraendert.contains(false);
     if (jederWieGelistet) {
         ergebnis.gebucht += markiert.nummern;
@@ -149,7 +174,7 @@ QList<Kandidat> markierteLesen(Datenbank &db, const Einzugsauswahl &auswahl, con
     faellig.reserve(markiert.nummern.size());
     QSet<qint64> genommen;   // a member marked twice is collected once
     for (qint64 id : markiert.nummern) {
-        const qsizetype p = markiert.platz.value(id, -1);
+        const qsizetype p = markiert.platz(id);
         const auto neu = abgleich.neuGelesen.find(id);
         if (genommen.contains(id)) {
             ergebnis.uebersprungen.append(id);

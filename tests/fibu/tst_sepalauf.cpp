@@ -297,6 +297,30 @@ private slots:
                                   .arg(liste.at(Faellige.indexOf(1003)).iban)}));
     }
 
+    // The window's list may be sorted by another column and a member may
+    // come twice: the run collects in the order marked, each member once,
+    // and reports the second mark as not collected.
+    void andereReihenfolge()
+    {
+        QList<Kandidat> liste;
+        {
+            Datenbank db = DatenbankOeffnen();
+            for (const Kandidat &k : KandidatenLesen(db, auswahl()))
+                if (Faellige.contains(k.mitgliederId))
+                    liste.prepend(k);
+        }
+        liste.append(liste.first());
+        const Einzugslauf::Ergebnis e =
+            Einzugslauf::SepaUebergabe(auswahl(), liste, auftrag(ziel(QStringLiteral("reihenfolge"))));
+        QVERIFY(e.erfolgreich);
+        QCOMPARE(e.gebucht, (QList<qint64>{1003, 1002, 1001}));
+        QCOMPARE(e.uebersprungen, QList<qint64>{1003});
+        QCOMPARE(zahlungen(e.lauf, {QStringLiteral("TransaktionsID"), QStringLiteral("MitgliederID")}),
+                 (QStringList{QStringLiteral("TransaktionsID=0001 MitgliederID=1003"),
+                              QStringLiteral("TransaktionsID=0002 MitgliederID=1002"),
+                              QStringLiteral("TransaktionsID=0003 MitgliederID=1001")}));
+    }
+
     // Candidates read one after the other share texts they have alike; each
     // still holds its own row's values, NULL kept apart from empty, and the
     // payment rows of a DTAUS run, which carry the extensions, keep them so.
