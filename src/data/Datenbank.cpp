@@ -99,6 +99,14 @@ void einrichten(sqlite3 *db, const QByteArray &schluessel)
     rc = sqlite3_exec(db, "PRAGMA cipher_page_size = 4096;", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK)
         throw fehlerAusEngine(db, rc);
+    // Room for the pages a collection run over 100,000 members works on
+    // (the members read, checked and advanced, the new payment rows): each
+    // page is then decrypted once per run, not again for every step, and no
+    // page is written out before the commit. The engine takes the memory
+    // only as pages are read, and gives it back with the connection.
+    rc = sqlite3_exec(db, "PRAGMA cache_size = -131072;", nullptr, nullptr, nullptr);   // KiB: 128 MiB
+    if (rc != SQLITE_OK)
+        throw fehlerAusEngine(db, rc);
     sqlite3_busy_timeout(db, WarteMsBeiSperre);
     sqlite3_extended_result_codes(db, 1);
     Textvergleich::registrieren(db);
