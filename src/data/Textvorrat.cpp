@@ -1,7 +1,5 @@
 #include "Textvorrat.h"
 
-#include <QHash>
-
 bool gleicherText(QStringView text, QUtf8StringView utf8)
 {
     const qsizetype n = utf8.size();
@@ -24,7 +22,12 @@ QString Textvorrat::text(QUtf8StringView utf8)
 {
     if (utf8.isEmpty())
         return QStringLiteral("");
-    QString &platz = m_platz[qHash(QByteArrayView(utf8.data(), utf8.size())) % m_platz.size()];
+    // FNV-1a: the texts are short, a seeded general hash costs more than
+    // the look-up it serves.
+    quint32 h = 2166136261u;
+    for (const char c : utf8)
+        h = (h ^ uchar(c)) * 16777619u;
+    QString &platz = m_platz[h % m_platz.size()];
     if (platz.isNull() || !gleicherText(platz, utf8))
         platz = utf8.toString();
     return platz;

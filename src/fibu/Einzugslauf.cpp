@@ -350,6 +350,7 @@ Ergebnis sepaLauf(const Einzugsauswahl &auswahl, const Markierung &markiert, con
         // a document written again from the payment rows carries the same
         // references.
         QList<SepaZahlung> zahlungen;
+        zahlungen.reserve(faellig.size());
         Betrag summe;
         Zahlungszeilen zeilen(db);
         const QString adatum = Faelligkeit::AusfuehrungsdatumSpalte(auftrag.ausfuehrungText);
@@ -366,7 +367,7 @@ Ergebnis sepaLauf(const Einzugsauswahl &auswahl, const Markierung &markiert, con
             z.anwender = ModStart::AktuellerAnwender;
             z.transaktionsId = QString::number(n).rightJustified(4, QLatin1Char('0'));
             zeilen.anfuegen(ergebnis.lauf, art, k, z);
-            zahlungen << SepaZahlungAus(k, n);
+            zahlungen.append(SepaZahlungAus(k, n));
             summe += k.betrag();
         }
         zeilen.abschliessen();
