@@ -406,7 +406,10 @@ bool asoDTAClass::CreateDtaDTAUS(Datenbank &db, qint16 Jahr, qint16 Monat, const
             QString text;
         };
         QList<Fehler> fehler;
-        QList<QVariantList> cSaetze;
+        // The C records go into their work table as they are made; should
+        // any row be refused, they are taken out again below.
+        Blockeinfuegung einC(db, u"INSERT INTO UsysDTAC (Satz, "_s + quoteListe(CSpalten) + u')',
+                             int(CSpalten.size()) + 1);
         qint64 summeKonto = 0, summeBlz = 0, summeCent = 0;
         int i = 0, j = 0;
         for (int n = 1; n <= zeilen.size(); ++n) {
@@ -458,7 +461,7 @@ bool asoDTAClass::CreateDtaDTAUS(Datenbank &db, qint16 Jahr, qint16 Monat, const
             const int erweiterungen = erweiterungenEintragen(c, z);
             c.insert(u"1"_s, DTAZahlAufbereiten(187 + 29 * erweiterungen, 4));
             c.insert(u"18"_s, DTAZahlAufbereiten(erweiterungen, 2));
-            cSaetze.append(std::move(c).werte());
+            einC.anfuegen(std::move(c).werte());
             summeBlz += *blz;
             summeKonto += *konto;
             summeCent += cent;
@@ -480,6 +483,9 @@ bool asoDTAClass::CreateDtaDTAUS(Datenbank &db, qint16 Jahr, qint16 Monat, const
         if (j == 0 && i < MindestSaetze)
             fehler << Fehler{0, QStringLiteral("DTA-Modul"), QStringLiteral("Zahl Sätze C"),
                              QStringLiteral("Satzzahl kleiner 2-Abbruch !")};
+        const bool ja = j == 0 && i >= MindestSaetze;
+        if (!ja)   // no file: the work tables stay empty
+            db.ausfuehren(QStringLiteral("DELETE FROM UsysDTAC"));
         Abfrage fehlerZeile(db, QStringLiteral("INSERT INTO DTA_Fehlertabelle (Satz, AName, Feld, FehlerBez) "
                                                "VALUES (:prmSatz, :prmAName, :prmFeld, :prmFehlerBez)"));
         for (const Fehler &f : std::as_const(fehler)) {
@@ -490,17 +496,11 @@ bool asoDTAClass::CreateDtaDTAUS(Datenbank &db, qint16 Jahr, qint16 Monat, const
             fehlerZeile.ausfuehren();
         }
 
-        const bool ja = j == 0 && i >= MindestSaetze;
         if (ja) {
+            einC.abschliessen();
             Abfrage einA(db, u"INSERT INTO UsysDTAA ("_s + quoteListe(ASpalten) + u") VALUES ("_s
                                  + parameterListe(ASpalten) + u')');
             satzEinfuegen(einA, ASpalten, a);
-            // The C records, one per payment.
-            Blockeinfuegung einC(db, u"INSERT INTO UsysDTAC (Satz, "_s + quoteListe(CSpalten) + u')',
-                                 int(CSpalten.size()) + 1);
-            for (QVariantList &werte : cSaetze)
-                einC.anfuegen(std::move(werte));
-            einC.abschliessen();
             Abfrage einE(db, u"INSERT INTO UsysDTAE ("_s + quoteListe(ESpalten) + u") VALUES ("_s
                                  + parameterListe(ESpalten) + u')');
             satzEinfuegen(einE, ESpalten, e);

@@ -379,6 +379,23 @@ private slots:
         QVERIFY(!QFile::exists(m_umgebung->ordner() + u"/DTAUS0"_s));
     }
 
+    // A refused payment after more payments than one block of the work
+    // table holds: the records already written go again, the work tables
+    // stay empty and only the error table holds the run.
+    void fehlerNachVielenZahlungen()
+    {
+        SkriptDialoge dialoge;
+        Datenbank db = DatenbankOeffnen();
+        const QVariant gut = QVariant::fromValue(euro("10"));
+        for (int m = 0; m < 120; ++m)
+            zahlungEinfuegen(db, 9, 2000 + m, {u"Mitglied %1"_s.arg(m), u"111"_s, u"37040044"_s, gut, {}});
+        zahlungEinfuegen(db, 9, 3000, {u"Letzter"_s, u"0"_s, u"37040044"_s, gut, {}});
+        QVERIFY(!schreiber()->CreateDtaDTAUS(db, 0, 0, u"L"_s, 9));
+        for (const QString &t : {u"UsysDTAA"_s, u"UsysDTAC"_s, u"UsysDTAE"_s})
+            QCOMPARE(zeilen(db, t), 0);
+        QCOMPARE(zeilen(db, u"DTA_Fehlertabelle"_s), 1);
+    }
+
     // One good payment is not a file; none at all is not either.
     void zuWenigeZahlungen()
     {
