@@ -107,6 +107,17 @@ private slots:
         QVERIFY(m_fenster->liste()->markiert(2));
         QCOMPARE(element<QLineEdit>(QStringLiteral("txtGesamt(1)"))->text(), QStringLiteral("0,00 € /0"));
 
+        // Sorting moves each line's candidate, amount and tick together.
+        m_fenster->liste()->sort(Kandidatenliste::Betrag_, Qt::DescendingOrder);
+        QCOMPARE(zelle(0, Kandidatenliste::Auftragsnummer), QStringLiteral("1001"));
+        QCOMPARE(zelle(0, Kandidatenliste::Betrag_), QStringLiteral("35,00 €"));
+        QVERIFY(!m_fenster->liste()->markiert(0));
+        QList<qint64> markiert;
+        for (const Kandidat &k : m_fenster->liste()->markierteKandidaten())
+            markiert << k.mitgliederId;
+        QCOMPARE(markiert, QList<qint64>{1003});
+        QCOMPARE(m_fenster->liste()->markierteMitglieder(), QList<qint64>{1003});
+
         funktion(QStringLiteral("An Fibu übergeben (DTAUS)..."));
         ausfuehren();
         QCOMPARE(m_dialoge->letzterText(), QStringLiteral("Zuwenige Datensätze zur Übergabe markiert..."));
