@@ -5,6 +5,7 @@
 
 #include <QStringEncoder>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstring>
@@ -510,6 +511,23 @@ QString Abfrage::text(const QString &spalte) const
     if (typ(i) == Typ::Null)
         return {};
     return rohText(i);
+}
+
+void Abfrage::textAnhaengen(const QString &spalte, QString &ziel) const
+{
+    const int i = index(spalte);
+    if (typ(i) == Typ::Null)
+        return;
+    if (m_pg) {
+        ziel += m_pg->text(i);
+        return;
+    }
+    const auto *t = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, i));
+    const qsizetype n = sqlite3_column_bytes(m_stmt, i);
+    if (std::all_of(t, t + n, [](char c) { return uchar(c) < 0x80; }))
+        ziel.append(QLatin1StringView(t, n));
+    else
+        ziel.append(QString::fromUtf8(t, n));
 }
 
 QString Abfrage::text(const QString &spalte, Textvorrat &vorrat) const

@@ -65,6 +65,8 @@ public:
     QVariant wert(const QString &spalte) const;
     QVariant wert(int index) const;
     QString text(const QString &spalte) const;          // NULL -> ""
+    // Appends the column's text to `ziel` (NULL: nothing), without a text of its own.
+    void textAnhaengen(const QString &spalte, QString &ziel) const;
     // As text(), the text taken from `vorrat` where it holds it (see Textvorrat).
     QString text(const QString &spalte, Textvorrat &vorrat) const;
     qint64 zahl(const QString &spalte) const;            // NULL -> 0; throws 13 for text that is no number

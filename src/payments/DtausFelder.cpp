@@ -1,5 +1,7 @@
 #include "DtausFelder.h"
 
+#include <algorithm>
+
 #include "DbFehler.h"
 
 namespace {
@@ -83,4 +85,15 @@ QByteArray DTAAnsi(const QString &text)
     for (qsizetype k = 0; k < text.size(); ++k)
         bytes[k] = ansiZeichen(text.at(k).unicode());
     return bytes;
+}
+
+void DTAAnsiAnhaengen(QByteArray &ziel, QStringView text, qsizetype breite)
+{
+    const qsizetype alt = ziel.size();
+    ziel.resize(alt + breite);
+    char *z = ziel.data() + alt;
+    const qsizetype n = std::min(breite, text.size());
+    for (qsizetype k = 0; k < n; ++k)
+        z[k] = ansiZeichen(text[k].unicode());
+    std::fill(z + n, z + breite, ' ');
 }

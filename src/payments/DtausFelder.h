@@ -35,3 +35,5 @@ QString DTAAusfuehrungsdatum(const QDate &datum);
 // unit, so a field keeps its width in bytes; a character that page lacks
 // becomes "?".
 QByteArray DTAAnsi(const QString &text);
+// Appends the text so converted to `ziel`, cut or blank-padded to `breite` bytes.
+void DTAAnsiAnhaengen(QByteArray &ziel, QStringView text, qsizetype breite);

@@ -211,18 +211,23 @@ void unerwarteterFehler(const std::exception &e, const QString &trenner, const Q
 int cBloecke(int erweiterungen) { return erweiterungen <= 2 ? 2 : erweiterungen <= 6 ? 3 : erweiterungen <= 10 ? 4 : 5; }
 
 // Appends `text` cut into `bloecke` blocks of 128 characters, blank-padded.
-void bloeckeAnhaengen(QByteArray &inhalt, const QString &text, int bloecke)
+void bloeckeAnhaengen(QByteArray &inhalt, QStringView text, int bloecke)
 {
-    for (int k = 0; k < bloecke; ++k)
-        inhalt += DTAAnsi(text.mid(qsizetype(k) * Blocklaenge, Blocklaenge)
-                              .leftJustified(Blocklaenge, QLatin1Char(' '), true));
+    DTAAnsiAnhaengen(inhalt, text, qsizetype(bloecke) * Blocklaenge);
+}
+
+// The texts of `spalten` of the current row, one after the other, appended
+// to `text` (a buffer used row after row).
+void verketten(const Abfrage &a, const QStringList &spalten, QString &text)
+{
+    for (const QString &s : spalten)
+        a.textAnhaengen(s, text);
 }
 
 QString verketten(const Abfrage &a, const QStringList &spalten)
 {
     QString text;
-    for (const QString &s : spalten)
-        text += a.text(s);
+    verketten(a, spalten, text);
     return text;
 }
 
@@ -567,11 +572,13 @@ qint64 asoDTAClass::WriteDtaDisk(Datenbank &db, const QString &Dateidatum, qint3
 
         Abfrage cZeilen(db, u"SELECT "_s + quoteListe(CSpaltenKern + CSpaltenErweiterung)
                                 + u" FROM UsysDTAC ORDER BY Satz"_s);
+        QString text;
         while (cZeilen.naechste()) {
+            text.resize(0);
+            verketten(cZeilen, CSpaltenKern, text);
             const int erweiterungen = cZeilen.text(u"18"_s).toInt();
-            QString text = verketten(cZeilen, CSpaltenKern);
             if (erweiterungen > 0)
-                text += verketten(cZeilen, CSpaltenErweiterung);
+                verketten(cZeilen, CSpaltenErweiterung, text);
             const int n = cBloecke(erweiterungen);
             bloeckeAnhaengen(inhalt, text, n);
             bloecke += n;
