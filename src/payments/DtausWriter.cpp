@@ -137,11 +137,21 @@ bool istLeer(const QVariant &wert) { return wert.isNull() || wert.toString().tri
 class CSatz
 {
 public:
-    explicit CSatz(int satz) : m_werte(CSpalten.size() + 1) { m_werte[0] = satz; }
-    void insert(const QString &spalte, const QString &wert) { m_werte[platz(spalte) + 1] = wert; }
+    // A record starting from `vorlage`, the fields every record C of a run shares.
+    CSatz(const QVariantList &vorlage, int satz) : m_werte(vorlage) { m_werte[0] = satz; }
+    void insert(const QString &spalte, const QString &wert) { insert(platz(spalte), wert); }
+    void insert(qsizetype platz, const QString &wert) { m_werte[platz + 1] = wert; }
     QVariantList werte() && { return std::move(m_werte); }
 
-private:
+    // A row with only the given fields set.
+    static QVariantList vorlage(std::initializer_list<std::pair<QString, QString>> felder)
+    {
+        QVariantList werte(CSpalten.size() + 1);
+        for (const auto &[spalte, wert] : felder)
+            werte[platz(spalte) + 1] = wert;
+        return werte;
+    }
+
     static qsizetype platz(const QString &spalte)
     {
         static const QHash<QString, qsizetype> plaetze = [] {
@@ -153,6 +163,7 @@ private:
         return plaetze.value(spalte);
     }
 
+private:
     QVariantList m_werte;
 };
 
@@ -411,6 +422,24 @@ bool asoDTAClass::CreateDtaDTAUS(Datenbank &db, qint16 Jahr, qint16 Monat, const
             QString text;
         };
         QList<Fehler> fehler;
+        // What every record C of the run holds alike, and where the rest goes.
+        const QVariantList vorlage = CSatz::vorlage({{u"2"_s, u"C"_s},
+                                                     {u"3"_s, m_blzAbsender},
+                                                     {u"6"_s, nullen(13)},
+                                                     {u"7a"_s, m_textschluessel},
+                                                     {u"7b"_s, u"000"_s},
+                                                     {u"8"_s, leer(1)},
+                                                     {u"9"_s, nullen(11)},
+                                                     {u"10"_s, m_blzAbsender},
+                                                     {u"11"_s, m_kontoAbsender},
+                                                     {u"13"_s, leer(3)},
+                                                     {u"14b"_s, leer(8)},
+                                                     {u"15"_s, m_nameAbsender},
+                                                     {u"17a"_s, u"1"_s},
+                                                     {u"17b"_s, leer(2)}});
+        const qsizetype C1 = CSatz::platz(u"1"_s), C4 = CSatz::platz(u"4"_s), C5 = CSatz::platz(u"5"_s),
+                        C12 = CSatz::platz(u"12"_s), C14a = CSatz::platz(u"14a"_s), C16 = CSatz::platz(u"16"_s),
+                        C18 = CSatz::platz(u"18"_s);
         // The C records go into their work table as they are made; should
         // any row be refused, they are taken out again below.
         Blockeinfuegung einC(db, u"INSERT INTO UsysDTAC (Satz, "_s + quoteListe(CSpalten) + u')',
@@ -442,30 +471,15 @@ bool asoDTAClass::CreateDtaDTAUS(Datenbank &db, qint16 Jahr, qint16 Monat, const
                 continue;
             }
 
-            CSatz c(n);
-            for (const auto &[spalte, wert] : {std::pair{u"2"_s, u"C"_s},
-                                               {u"3"_s, m_blzAbsender},
-                                               {u"4"_s, DTAZahlAufbereiten(*blz, 8)},
-                                               {u"5"_s, DTAZahlAufbereiten(*konto, 10)},
-                                               {u"6"_s, nullen(13)},
-                                               {u"7a"_s, m_textschluessel},
-                                               {u"7b"_s, u"000"_s},
-                                               {u"8"_s, leer(1)},
-                                               {u"9"_s, nullen(11)},
-                                               {u"10"_s, m_blzAbsender},
-                                               {u"11"_s, m_kontoAbsender},
-                                               {u"12"_s, DTAZahlAufbereiten(cent, 11)},
-                                               {u"13"_s, leer(3)},
-                                               {u"14a"_s, DTAText(name, 0)},
-                                               {u"14b"_s, leer(8)},
-                                               {u"15"_s, m_nameAbsender},
-                                               {u"16"_s, DTAText(wertAn(4), 0)},
-                                               {u"17a"_s, u"1"_s},
-                                               {u"17b"_s, leer(2)}})
-                c.insert(spalte, wert);
+            CSatz c(vorlage, n);
+            c.insert(C4, DTAZahlAufbereiten(*blz, 8));
+            c.insert(C5, DTAZahlAufbereiten(*konto, 10));
+            c.insert(C12, DTAZahlAufbereiten(cent, 11));
+            c.insert(C14a, DTAText(name, 0));
+            c.insert(C16, DTAText(wertAn(4), 0));
             const int erweiterungen = erweiterungenEintragen(c, z);
-            c.insert(u"1"_s, DTAZahlAufbereiten(187 + 29 * erweiterungen, 4));
-            c.insert(u"18"_s, DTAZahlAufbereiten(erweiterungen, 2));
+            c.insert(C1, DTAZahlAufbereiten(187 + 29 * erweiterungen, 4));
+            c.insert(C18, DTAZahlAufbereiten(erweiterungen, 2));
             einC.anfuegen(std::move(c).werte());
             summeBlz += *blz;
             summeKonto += *konto;
