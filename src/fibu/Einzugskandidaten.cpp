@@ -151,11 +151,12 @@ bool gleich(const Abfrage &a, const QString &s, Intervallfeld<const int &, const
 {
     return a.zahl(s) == feld.intervall && a.istNull(s) == feld.ohne;
 }
-// A candidate given to compare may hold fewer extensions, the missing ones empty.
+// A candidate given to compare may hold fewer extensions, the missing ones
+// NULL. NULL and empty count as different: a payment row keeps them apart.
 bool gleich(const Abfrage &a, const QString (&spalten)[6], const QStringList &feld)
 {
     for (qsizetype i = 0; i < qsizetype(std::size(spalten)); ++i)
-        if (!a.textGleich(spalten[i], feld.value(i)))
+        if (a.istNull(spalten[i]) != feld.value(i).isNull() || !a.textGleich(spalten[i], feld.value(i)))
             return false;
     return true;
 }

@@ -341,13 +341,22 @@ private slots:
         QCOMPARE(erw.value(1003).at(1), QStringLiteral("Zusatz"));
         QVERIFY(erw.value(1003).at(0).isEmpty() && !erw.value(1003).at(0).isNull());
 
+        // An extension that became empty or NULL after the list was read is
+        // taken as the row now holds it.
+        QList<Kandidat> liste;
+        for (const Kandidat &k : KandidatenLesen(db, auswahl()))
+            if (Faellige.contains(k.mitgliederId))
+                liste.append(k);
+        ausfuehren(QStringLiteral("UPDATE Mitgliederstamm SET Erw1 = '' WHERE MitgliederID = 1002"));
+        ausfuehren(QStringLiteral("UPDATE Mitgliederstamm SET Erw1 = NULL WHERE MitgliederID = 1001"));
         const Einzugslauf::Ergebnis e = Einzugslauf::DtausUebergabe(
-            auswahl(), Faellige, DtausOptionen(ziel(QStringLiteral("erweiterungen"))));
+            auswahl(), liste, DtausOptionen(ziel(QStringLiteral("erweiterungen"))));
         QVERIFY(e.erfolgreich);
-        QCOMPARE(zahl(QStringLiteral("SELECT COUNT(*) AS n FROM tblDaten WHERE Erw1 IS NULL AND MitgliederID = 1002 "
+        QCOMPARE(zahl(QStringLiteral("SELECT COUNT(*) AS n FROM tblDaten WHERE Erw1 IS NULL AND MitgliederID = 1001 "
                                      "AND DTAIndex = %1").arg(e.lauf)),
                  1);
-        QCOMPARE(zahl(QStringLiteral("SELECT COUNT(*) AS n FROM tblDaten WHERE Erw1 = '' AND DTAIndex = %1").arg(e.lauf)),
+        QCOMPARE(zahl(QStringLiteral("SELECT COUNT(*) AS n FROM tblDaten WHERE Erw1 = '' AND MitgliederID IN "
+                                     "(1002, 1003) AND DTAIndex = %1").arg(e.lauf)),
                  2);
     }
 
