@@ -465,6 +465,10 @@ int Abfrage::index(const QString &spalte) const
         m_naechsteSpalte = 0;   // the next row begins
     if (m_zeile && m_naechsteSpalte < m_lesefolge.size() && m_lesefolge.at(m_naechsteSpalte).first == spalte)
         return m_lesefolge.at(m_naechsteSpalte++).second;
+    // The name just read, read again (whether it is NULL, then its value).
+    const qsizetype vorige = (m_naechsteSpalte == 0 ? m_lesefolge.size() : m_naechsteSpalte) - 1;
+    if (m_zeile && vorige >= 0 && m_lesefolge.at(vorige).first == spalte)
+        return m_lesefolge.at(vorige).second;
     const auto schon = m_spaltenWieGelesen.constFind(spalte);
     if (schon != m_spaltenWieGelesen.cend() && m_zeile) {
         m_naechsteSpalte = *schon + 1;

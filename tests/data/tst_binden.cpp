@@ -286,6 +286,35 @@ private slots:
         }
         QCOMPARE(zeilen, 3000);
     }
+
+    // Columns read by name row after row in a changing order, each asked
+    // whether it is NULL before its value is read, or read twice: every
+    // read gives its own column's value.
+    void spaltenInWechselnderFolge()
+    {
+        Datenbank db = oeffnen();
+        Abfrage einfuegen(db, QStringLiteral("INSERT INTO T (Nr, Name) VALUES (:prmNr, :prmName)"));
+        for (int i = 0; i < 6; ++i) {
+            einfuegen.binde(QStringLiteral("prmNr"), i)
+                .binde(QStringLiteral("prmName"), i % 3 == 0 ? QVariant() : QVariant(QStringLiteral("N%1").arg(i)));
+            einfuegen.ausfuehren();
+        }
+        Abfrage lesen(db, QStringLiteral("SELECT Nr, Name FROM T ORDER BY Nr"));
+        for (int i = 0; i < 6; ++i) {
+            QVERIFY(lesen.naechste());
+            const QString name = i % 3 == 0 ? QString() : QStringLiteral("N%1").arg(i);
+            if (i % 2 == 0) {
+                QCOMPARE(lesen.zahl(QStringLiteral("Nr")), i);
+                QCOMPARE(lesen.istNull(QStringLiteral("Name")), name.isNull());
+                QCOMPARE(lesen.text(QStringLiteral("Name")), name);
+            } else {
+                QCOMPARE(lesen.istNull(QStringLiteral("Name")), name.isNull());
+                QCOMPARE(lesen.text(QStringLiteral("Name")), name);
+                QCOMPARE(lesen.zahl(QStringLiteral("Nr")), i);
+                QCOMPARE(lesen.zahl(QStringLiteral("Nr")), i);
+            }
+        }
+    }
 };
 
 QTEST_MAIN(TstBinden)
