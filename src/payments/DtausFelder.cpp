@@ -81,9 +81,8 @@ QString DTAAusfuehrungsdatum(const QDate &datum)
 
 QByteArray DTAAnsi(const QString &text)
 {
-    QByteArray bytes(text.size(), Qt::Uninitialized);
-    for (qsizetype k = 0; k < text.size(); ++k)
-        bytes[k] = ansiZeichen(text.at(k).unicode());
+    QByteArray bytes;
+    DTAAnsiAnhaengen(bytes, text, text.size());
     return bytes;
 }
 

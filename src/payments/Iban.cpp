@@ -86,19 +86,12 @@ QString IBANBerechnen(const QString &Land, const QString &BLZ, const QString &Ko
     return land + pruefziffern + bban;
 }
 
-QString IbanNormalisiert(const QString &iban)
-{
-    QString s = iban.toUpper();
-    s.remove(QLatin1Char(' '));
-    return s;
-}
-
 bool IbanGueltig(const QString &eingabe)
 {
     // Checked character by character without building texts: a run checks
     // the IBAN of every member it collects. Blanks go, small letters count
-    // as capitals, as IbanNormalisiert has them; the form is two letters,
-    // two digits and letters or digits, the length that of the country.
+    // as capitals; the form is two letters, two digits and letters or
+    // digits, the length that of the country.
     constexpr qsizetype Hoechstens = 34;
     char iban[Hoechstens];
     qsizetype n = 0;

@@ -34,5 +34,3 @@ bool IbanGueltig(const QString &iban);
 // 2 letters/digits location, optionally 3 letters/digits branch.
 bool BicGueltig(const QString &bic);
 
-// The IBAN without blanks, in capitals.
-QString IbanNormalisiert(const QString &iban);
