@@ -5,7 +5,6 @@
 
 #include <QStringEncoder>
 
-#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstring>
@@ -431,8 +430,14 @@ QString Abfrage::rohText(int i) const
 {
     if (m_pg)
         return m_pg->text(i);
-    return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, i)),
-                             sqlite3_column_bytes(m_stmt, i));
+    return rohUtf8(i).toString();
+}
+
+QUtf8StringView Abfrage::rohUtf8(int i) const
+{
+    // The text first: it may change the type the byte count refers to.
+    const auto *t = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, i));
+    return QUtf8StringView(t, sqlite3_column_bytes(m_stmt, i));
 }
 
 QByteArray Abfrage::rohBytes(int i) const
@@ -526,12 +531,11 @@ void Abfrage::textAnhaengen(const QString &spalte, QString &ziel) const
         ziel += m_pg->text(i);
         return;
     }
-    const auto *t = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, i));
-    const qsizetype n = sqlite3_column_bytes(m_stmt, i);
-    if (std::all_of(t, t + n, [](char c) { return uchar(c) < 0x80; }))
-        ziel.append(QLatin1StringView(t, n));
+    const QUtf8StringView t = rohUtf8(i);
+    if (nurAscii(t))
+        ziel.append(QLatin1StringView(t.data(), t.size()));
     else
-        ziel.append(QString::fromUtf8(t, n));
+        ziel.append(t.toString());
 }
 
 QString Abfrage::text(const QString &spalte, Textvorrat &vorrat) const
@@ -541,8 +545,7 @@ QString Abfrage::text(const QString &spalte, Textvorrat &vorrat) const
         return {};
     if (m_pg)
         return m_pg->text(i);
-    return vorrat.text(QUtf8StringView(reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, i)),
-                                       sqlite3_column_bytes(m_stmt, i)));
+    return vorrat.text(rohUtf8(i));
 }
 
 bool Abfrage::textGleich(const QString &spalte, QStringView wert) const
@@ -552,8 +555,7 @@ bool Abfrage::textGleich(const QString &spalte, QStringView wert) const
         return wert.isEmpty();
     if (m_pg)
         return m_pg->text(i) == wert;
-    const auto *t = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, i));
-    return gleicherText(wert, QUtf8StringView(t, sqlite3_column_bytes(m_stmt, i)));
+    return gleicherText(wert, rohUtf8(i));
 }
 
 qint64 Abfrage::zahl(const QString &spalte) const
@@ -635,8 +637,8 @@ QDate Abfrage::datum(const QString &spalte) const
         return {};
     if (!m_pg && t == Typ::Text) {
         // Read in place: a list reads several dates per row.
-        const auto *z = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, i));
-        if (const auto d = schnellesDatum(QLatin1StringView(z, sqlite3_column_bytes(m_stmt, i))))
+        const QUtf8StringView z = rohUtf8(i);
+        if (const auto d = schnellesDatum(QLatin1StringView(z.data(), z.size())))
             return *d;
     }
     return datumAusText(rohText(i));

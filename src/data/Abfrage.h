@@ -93,6 +93,8 @@ private:
     qint64 rohZahl(int i) const;
     double rohKomma(int i) const;
     QString rohText(int i) const;
+    // The engine's text of column i in place, valid until the next read or step (file only).
+    QUtf8StringView rohUtf8(int i) const;
     QByteArray rohBytes(int i) const;
     void bindeAmServer(int i, const QVariant &wert);
     int index(const QString &spalte) const;

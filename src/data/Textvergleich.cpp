@@ -1,5 +1,7 @@
 #include "Textvergleich.h"
 
+#include "Textvorrat.h"
+
 #include <QList>
 
 #include <memory>
@@ -9,15 +11,6 @@
 namespace Textvergleich {
 
 namespace {
-
-bool nurAscii(const void *p, int n)
-{
-    const auto *s = static_cast<const unsigned char *>(p);
-    for (int i = 0; i < n; ++i)
-        if (s[i] >= 0x80)
-            return false;
-    return true;
-}
 
 int asciiVergleich(const unsigned char *a, int na, const unsigned char *b, int nb)
 {
@@ -53,7 +46,7 @@ int kollation(void *, int na, const void *a, int nb, const void *b)
 {
     const auto *ua = static_cast<const unsigned char *>(a);
     const auto *ub = static_cast<const unsigned char *>(b);
-    if (nurAscii(a, na) && nurAscii(b, nb))
+    if (nurAscii(QByteArrayView(ua, na)) && nurAscii(QByteArrayView(ub, nb)))
         return asciiVergleich(ua, na, ub, nb);
     return vergleichen(QString::fromUtf8(static_cast<const char *>(a), na),
                        QString::fromUtf8(static_cast<const char *>(b), nb));
@@ -177,7 +170,7 @@ void likeFunktion(sqlite3_context *ctx, int argc, sqlite3_value **argv)
     }
     const auto *t = sqlite3_value_text(argv[1]);
     const int n = sqlite3_value_bytes(argv[1]);
-    const bool ja = nurAscii(t, n) ? passt(behalten->zeichen, AsciiText{t, n})
+    const bool ja = nurAscii(QByteArrayView(t, n)) ? passt(behalten->zeichen, AsciiText{t, n})
                                    : passt(behalten->zeichen, textArgument(argv[1]).toCaseFolded());
     sqlite3_result_int(ctx, ja ? 1 : 0);
     // The engine may free the pattern at once: it is not used after this.

@@ -1,5 +1,13 @@
 #include "Textvorrat.h"
 
+bool nurAscii(QByteArrayView bytes)
+{
+    for (const char c : bytes)
+        if (uchar(c) >= 0x80)
+            return false;
+    return true;
+}
+
 bool gleicherText(QStringView text, QUtf8StringView utf8)
 {
     const qsizetype n = utf8.size();

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QUtf8StringView>
 
 #include <array>
+
+// Whether the bytes are ASCII only (a UTF-8 text then reads as Latin-1).
+bool nurAscii(QByteArrayView bytes);
+inline bool nurAscii(QUtf8StringView utf8) { return nurAscii(QByteArrayView(utf8.data(), utf8.size())); }
 
 // Whether a UTF-8 text equals a UTF-16 one, without converting either.
 bool gleicherText(QStringView text, QUtf8StringView utf8);
