@@ -52,10 +52,10 @@ void melden(const Fortschritt &f, int schritt, const QString &text)
 }
 
 // What a payment row holds beyond the member's own account and amount;
-// the two kinds of run fill it differently. Null values stay empty. A
-// DTAUS run writes its rows open (Aktiv): its writer reads them so, and the
-// due-date advance closes them. A SEPA run writes them closed at once, as
-// the advance would leave them.
+// the two kinds of run fill it differently. Null values stay empty. Both
+// runs write their rows closed at once, as the due-date advance would leave
+// them: the DTAUS run hands its rows to the writer itself rather than
+// having it read them back as open rows.
 struct Zahlungszeile
 {
     QString empfaenger, bank, sepaZweck;
@@ -77,7 +77,10 @@ public:
     {
     }
 
-    void anfuegen(qint32 lauf, const QString &art, const Kandidat &k, const Zahlungszeile &z)
+    // With `dtaus`, the row is also added there as the DTAUS writer reads a
+    // payment row (the columns of qryBasisLS), from the very values written.
+    void anfuegen(qint32 lauf, const QString &art, const Kandidat &k, const Zahlungszeile &z,
+                  QList<QVariantList> *dtaus = nullptr)
     {
         const QDate neu = Faelligkeit::NaechsteFaelligkeitBerechnen(k.naechsteFaelligkeit, k.intervall);
         QVariantList w{lauf,        art,      k.mitgliederId, z.empfaenger, k.konto,
@@ -89,6 +92,15 @@ public:
         }
         w << z.sepaZweck << neu << z.adatum << z.edatum << z.anwender << z.transaktionsId << (z.geschlossen ? 0 : 1)
           << (z.geschlossen ? 1 : 0);
+        if (dtaus) {
+            // Empfaenger, Konto, BLZ, Betrag, Verw1, Verw2, Erw1 … Erw6
+            static constexpr int spalten[] = {3, 4, 5, 9, 10, 11, 12, 13, 14, 15, 16, 17};
+            QVariantList zahlung;
+            zahlung.reserve(std::size(spalten));
+            for (int i : spalten)
+                zahlung.append(w.at(i));
+            dtaus->append(std::move(zahlung));
+        }
         m_block.anfuegen(std::move(w));
     }
 
@@ -234,13 +246,6 @@ SepaZahlung SepaZahlungAus(const Kandidat &k, int nummer)
     return z;
 }
 
-qint16 Monatsnummer(const QString &monat)
-{
-    bool ok = false;
-    const int m = monat.toInt(&ok);
-    return ok && m >= 1 && m <= 12 ? qint16(m) : qint16(100);
-}
-
 } // namespace
 
 QString UebersprungenText(const QList<qint64> &mitglieder)
@@ -271,8 +276,9 @@ Ergebnis dtausLauf(const Einzugsauswahl &auswahl, const Markierung &markiert, co
     Ergebnis ergebnis;
     Dateiabschluss dateien;
     try {
+        // The file belongs to one chosen year, as its archive row does.
         bool jahrOk = false;
-        const int jahr = auswahl.jahr.toInt(&jahrOk);
+        auswahl.jahr.toInt(&jahrOk);
         if (!jahrOk)
             throw DbFehler(Fehlernummer::FalscherTyp,
                            QStringLiteral("Typen unverträglich: für die DTAUS-Datei muss ein Jahr gewählt sein."));
@@ -287,6 +293,11 @@ Ergebnis dtausLauf(const Einzugsauswahl &auswahl, const Markierung &markiert, co
         Zahlungszeilen zeilen(db);
         int gezaehlt = 0;
         const QList<Kandidat> faellig = markierteLesen(db, auswahl, markiert, ergebnis);
+        const QString ausfuehrung = optionen.AusfDatum.toString(QStringLiteral("dd.MM.yyyy"));
+        const QString adatum = Faelligkeit::AusfuehrungsdatumSpalte(ausfuehrung);
+        const QDate edatum = QDate::currentDate();
+        QList<QVariantList> zahlungen;
+        zahlungen.reserve(faellig.size());
         for (const Kandidat &k : faellig) {
             melden(fortschritt, ++gezaehlt,
                    QStringLiteral("Mitglied: ") + k.kontoinhaber.left(27) + QStringLiteral(" wird berechnet..."));
@@ -295,7 +306,11 @@ Ergebnis dtausLauf(const Einzugsauswahl &auswahl, const Markierung &markiert, co
             z.bank = k.bankname.left(50);
             z.sepaZweck = k.sepaZweck;
             z.erw = k.erw;
-            zeilen.anfuegen(ergebnis.lauf, art, k, z);
+            z.adatum = adatum;
+            z.edatum = edatum;
+            z.geschlossen = true;
+            z.anwender = ModStart::AktuellerAnwender;
+            zeilen.anfuegen(ergebnis.lauf, art, k, z, &zahlungen);
         }
         zeilen.abschliessen();
         const int schritt = int(markiert.nummern.size());
@@ -303,7 +318,7 @@ Ergebnis dtausLauf(const Einzugsauswahl &auswahl, const Markierung &markiert, co
         asoDTAClass dta;
         DtaOptionen::WriterEinstellen(dta, optionen);
         melden(fortschritt, schritt, QStringLiteral("Daten werden vorbereitet..."));
-        if (!dta.CreateDtaDTAUS(db, qint16(jahr), Monatsnummer(auswahl.monat), art, 0))
+        if (!dta.CreateDtaDTAUS(db, zahlungen))
             return ergebnis;
         melden(fortschritt, schritt, QStringLiteral("Datei wird erstellt..."));
         ergebnis.bytes = dta.WriteDtaDisk(db, optionen.DiskDatum.toString(QStringLiteral("dd.MM.yyyy")),
@@ -313,9 +328,7 @@ Ergebnis dtausLauf(const Einzugsauswahl &auswahl, const Markierung &markiert, co
         if (ergebnis.bytes <= 0)
             return ergebnis;
         melden(fortschritt, schritt, QStringLiteral("Fälligkeitsdatum berechnet und geschrieben..."));
-        if (!Faelligkeit::LaufFortschreiben(db, ergebnis.lauf, art,
-                                            optionen.AusfDatum.toString(QStringLiteral("dd.MM.yyyy")),
-                                            laufgruppen(faellig), true))
+        if (!Faelligkeit::LaufFortschreiben(db, ergebnis.lauf, art, ausfuehrung, laufgruppen(faellig), false))
             return ergebnis;
         beenden(t, optionen.bolTemp, [&] { dateien.abschliessen(); });
         ergebnis.erfolgreich = true;

@@ -131,24 +131,44 @@ QString fehlertext(int code)
 
 bool istLeer(const QVariant &wert) { return wert.isNull() || wert.toString().trimmed().isEmpty(); }
 
-// A record C as its work-table row: the record number, then the values in
-// the order of CSpalten; columns not set stay NULL. A run writes one per
-// payment, so the row is filled in place rather than through a map.
+// A record C: its fields in the order of CSpalten, a null text for a field
+// not set. A run makes one per payment, so the fields are filled in place
+// rather than through a map.
 class CSatz
 {
 public:
     // A record starting from `vorlage`, the fields every record C of a run shares.
-    CSatz(const QVariantList &vorlage, int satz) : m_werte(vorlage) { m_werte[0] = satz; }
+    explicit CSatz(const QStringList &vorlage) : m_felder(vorlage) {}
     void insert(const QString &spalte, const QString &wert) { insert(platz(spalte), wert); }
-    void insert(qsizetype platz, const QString &wert) { m_werte[platz + 1] = wert; }
-    QVariantList werte() && { return std::move(m_werte); }
+    void insert(qsizetype platz, const QString &wert) { m_felder[platz] = wert; }
 
-    // A row with only the given fields set.
-    static QVariantList vorlage(std::initializer_list<std::pair<QString, QString>> felder)
+    // Its work-table row: the record number `satz`, then the fields; those
+    // not set are NULL.
+    QVariantList zeile(int satz) const
     {
-        QVariantList werte(CSpalten.size() + 1);
+        QVariantList werte;
+        werte.reserve(m_felder.size() + 1);
+        werte.append(satz);
+        for (const QString &f : m_felder)
+            werte.append(f.isNull() ? QVariant() : QVariant(f));
+        return werte;
+    }
+
+    // Appends the record as its work-table row reads back: the fields up to
+    // C18, those of the extension part only when it has extensions.
+    void anhaengen(QString &text, int erweiterungen) const
+    {
+        const qsizetype ende = erweiterungen > 0 ? m_felder.size() : CSpaltenKern.size();
+        for (qsizetype k = 0; k < ende; ++k)
+            text += m_felder.at(k);
+    }
+
+    // A record with only the given fields set.
+    static QStringList vorlage(std::initializer_list<std::pair<QString, QString>> felder)
+    {
+        QStringList werte(CSpalten.size());
         for (const auto &[spalte, wert] : felder)
-            werte[platz(spalte) + 1] = wert;
+            werte[platz(spalte)] = wert;
         return werte;
     }
 
@@ -164,7 +184,7 @@ public:
     }
 
 private:
-    QVariantList m_werte;
+    QStringList m_felder;
 };
 
 // Writes the purpose lines from position 5 of a payment row into the
@@ -180,11 +200,27 @@ int erweiterungenEintragen(CSatz &c, const QVariantList &zeile)
             c.insert(u"48"_s, leer(SchlussBreite));
             break;
         }
+        // The places of the extension fields, found once.
+        struct Stellen
+        {
+            qsizetype typ, text, fueller;
+        };
+        static const std::array<Stellen, MaxErweiterungen> stellen = [] {
+            std::array<Stellen, MaxErweiterungen> a;
+            for (size_t i = 0; i < a.size(); ++i) {
+                const Platz &p = Plaetze[i];
+                a[i] = {CSatz::platz(QString::fromLatin1(p.typ)), CSatz::platz(QString::fromLatin1(p.text)),
+                        p.fueller ? CSatz::platz(QString::fromLatin1(p.fueller)) : -1};
+            }
+            return a;
+        }();
+        static const QString typ = u"02"_s;
         const Platz &p = Plaetze[size_t(erweiterungen)];
+        const Stellen &st = stellen[size_t(erweiterungen)];
         if (p.fueller)
-            c.insert(QString::fromLatin1(p.fueller), leer(p.fuellerBreite));
-        c.insert(QString::fromLatin1(p.typ), u"02"_s);
-        c.insert(QString::fromLatin1(p.text), DTAText(zeile.at(k), 0));
+            c.insert(st.fueller, leer(p.fuellerBreite));
+        c.insert(st.typ, typ);
+        c.insert(st.text, DTAText(zeile.at(k), 0));
         ++erweiterungen;
     }
     return erweiterungen;
@@ -192,11 +228,13 @@ int erweiterungenEintragen(CSatz &c, const QVariantList &zeile)
 
 // The amount of a payment row as the data source gives it, read as the data
 // layer reads an amount column (integer or floating count of ten-thousandths,
-// or a text); nullopt when it is no amount.
+// or a text), or as a run hands it over; nullopt when it is no amount.
 std::optional<Betrag> betragAus(const QVariant &wert)
 {
     if (wert.isNull())
         return Betrag();
+    if (wert.metaType() == QMetaType::fromType<Betrag>())
+        return wert.value<Betrag>();
     switch (wert.metaType().id()) {
     case QMetaType::LongLong:
     case QMetaType::Int: return Betrag::ausRoh(wert.toLongLong());
@@ -235,11 +273,47 @@ void verketten(const Abfrage &a, const QStringList &spalten, QString &text)
         a.textAnhaengen(s, text);
 }
 
-QString verketten(const Abfrage &a, const QStringList &spalten)
+// A work-table row read back: column -> text, NULL as empty text.
+Satz satzLesen(const Abfrage &a, const QStringList &spalten)
+{
+    Satz satz;
+    for (const QString &s : spalten)
+        satz.insert(s, a.text(s));
+    return satz;
+}
+
+QString verketten(const Satz &satz, const QStringList &spalten)
 {
     QString text;
-    verketten(a, spalten, text);
+    for (const QString &s : spalten)
+        text += satz.value(s);
     return text;
+}
+
+// The payment rows of a new run (DTAIndex 0) or of an archived one, read
+// completely first, as a snapshot of the source.
+QList<QVariantList> quelleLesen(Datenbank &db, qint16 Jahr, qint16 Monat, const QString &Art, qint32 DTAIndex)
+{
+    QList<QVariantList> zeilen;
+    Abfrage quelle = DTAIndex == 0 ? Abfrage::gespeichert(db, QStringLiteral("qryBasisLS"))
+                                   : Abfrage::gespeichert(db, QStringLiteral("qryprmDisketteErneutErstellen"));
+    if (DTAIndex == 0) {
+        quelle.binde(QStringLiteral("prmJahr"), Jahr)
+            .binde(QStringLiteral("prmMonat"), Monat)
+            .binde(QStringLiteral("prmStatusVon"), 10)
+            .binde(QStringLiteral("prmStatusBis"), 149)
+            .binde(QStringLiteral("prmArt"), Art);
+    } else {
+        quelle.binde(QStringLiteral("prmDTAIndex"), DTAIndex);
+    }
+    const int spalten = int(quelle.spalten().size());
+    while (quelle.naechste()) {
+        QVariantList werte;
+        for (int k = 0; k < spalten; ++k)
+            werte << quelle.wert(k);
+        zeilen << werte;
+    }
+    return zeilen;
 }
 
 // Writes `inhalt` to `datei` under its temporary name.
@@ -363,6 +437,17 @@ void asoDTAClass::setDiskKennz(const QVariant &wert)
 
 bool asoDTAClass::CreateDtaDTAUS(Datenbank &db, qint16 Jahr, qint16 Monat, const QString &Art, qint32 DTAIndex)
 {
+    return erstellen(db, [&] { return quelleLesen(db, Jahr, Monat, Art, DTAIndex); }, false);
+}
+
+bool asoDTAClass::CreateDtaDTAUS(Datenbank &db, const QList<QVariantList> &zeilen)
+{
+    return erstellen(db, [&] { return zeilen; }, true);
+}
+
+bool asoDTAClass::erstellen(Datenbank &db, const std::function<QList<QVariantList>()> &lesen, bool imSpeicher)
+{
+    m_vorbereitet.reset();
     try {
         Transaktion t(db);
         arbeitstabellenLeeren(db);
@@ -373,28 +458,7 @@ bool asoDTAClass::CreateDtaDTAUS(Datenbank &db, qint16 Jahr, qint16 Monat, const
             return false;
         }
 
-        // The rows are read completely first, as a snapshot of the source.
-        QList<QVariantList> zeilen;
-        {
-            Abfrage quelle = DTAIndex == 0 ? Abfrage::gespeichert(db, QStringLiteral("qryBasisLS"))
-                                           : Abfrage::gespeichert(db, QStringLiteral("qryprmDisketteErneutErstellen"));
-            if (DTAIndex == 0) {
-                quelle.binde(QStringLiteral("prmJahr"), Jahr)
-                    .binde(QStringLiteral("prmMonat"), Monat)
-                    .binde(QStringLiteral("prmStatusVon"), 10)
-                    .binde(QStringLiteral("prmStatusBis"), 149)
-                    .binde(QStringLiteral("prmArt"), Art);
-            } else {
-                quelle.binde(QStringLiteral("prmDTAIndex"), DTAIndex);
-            }
-            const int spalten = int(quelle.spalten().size());
-            while (quelle.naechste()) {
-                QVariantList werte;
-                for (int k = 0; k < spalten; ++k)
-                    werte << quelle.wert(k);
-                zeilen << werte;
-            }
-        }
+        const QList<QVariantList> zeilen = lesen();
         if (zeilen.isEmpty()) {
             t.commit();
             Hinweis(Zeilen({QStringLiteral("Datenquelle enthält keine Daten !"),
@@ -423,7 +487,7 @@ bool asoDTAClass::CreateDtaDTAUS(Datenbank &db, qint16 Jahr, qint16 Monat, const
         };
         QList<Fehler> fehler;
         // What every record C of the run holds alike, and where the rest goes.
-        const QVariantList vorlage = CSatz::vorlage({{u"2"_s, u"C"_s},
+        const QStringList vorlage = CSatz::vorlage({{u"2"_s, u"C"_s},
                                                      {u"3"_s, m_blzAbsender},
                                                      {u"6"_s, nullen(13)},
                                                      {u"7a"_s, m_textschluessel},
@@ -440,10 +504,13 @@ bool asoDTAClass::CreateDtaDTAUS(Datenbank &db, qint16 Jahr, qint16 Monat, const
         const qsizetype C1 = CSatz::platz(u"1"_s), C4 = CSatz::platz(u"4"_s), C5 = CSatz::platz(u"5"_s),
                         C12 = CSatz::platz(u"12"_s), C14a = CSatz::platz(u"14a"_s), C16 = CSatz::platz(u"16"_s),
                         C18 = CSatz::platz(u"18"_s);
-        // The C records go into their work table as they are made; should
-        // any row be refused, they are taken out again below.
-        Blockeinfuegung einC(db, u"INSERT INTO UsysDTAC (Satz, "_s + quoteListe(CSpalten) + u')',
-                             int(CSpalten.size()) + 1);
+        // The C records go into their work table (or this object's file) as
+        // they are made; should any row be refused, they are taken out again below.
+        std::optional<Blockeinfuegung> einC;
+        if (!imSpeicher)
+            einC.emplace(db, u"INSERT INTO UsysDTAC (Satz, "_s + quoteListe(CSpalten) + u')', int(CSpalten.size()) + 1);
+        Vorbereitet datei;
+        QString puffer;
         qint64 summeKonto = 0, summeBlz = 0, summeCent = 0;
         int i = 0, j = 0;
         for (int n = 1; n <= zeilen.size(); ++n) {
@@ -471,7 +538,7 @@ bool asoDTAClass::CreateDtaDTAUS(Datenbank &db, qint16 Jahr, qint16 Monat, const
                 continue;
             }
 
-            CSatz c(vorlage, n);
+            CSatz c(vorlage);
             c.insert(C4, DTAZahlAufbereiten(*blz, 8));
             c.insert(C5, DTAZahlAufbereiten(*konto, 10));
             c.insert(C12, DTAZahlAufbereiten(cent, 11));
@@ -480,7 +547,14 @@ bool asoDTAClass::CreateDtaDTAUS(Datenbank &db, qint16 Jahr, qint16 Monat, const
             const int erweiterungen = erweiterungenEintragen(c, z);
             c.insert(C1, DTAZahlAufbereiten(187 + 29 * erweiterungen, 4));
             c.insert(C18, DTAZahlAufbereiten(erweiterungen, 2));
-            einC.anfuegen(std::move(c).werte());
+            if (einC) {
+                einC->anfuegen(c.zeile(n));
+            } else {
+                puffer.resize(0);
+                c.anhaengen(puffer, erweiterungen);
+                bloeckeAnhaengen(datei.c, puffer, cBloecke(erweiterungen));
+                datei.cBloecke += cBloecke(erweiterungen);
+            }
             summeBlz += *blz;
             summeKonto += *konto;
             summeCent += cent;
@@ -503,7 +577,7 @@ bool asoDTAClass::CreateDtaDTAUS(Datenbank &db, qint16 Jahr, qint16 Monat, const
             fehler << Fehler{0, QStringLiteral("DTA-Modul"), QStringLiteral("Zahl Sätze C"),
                              QStringLiteral("Satzzahl kleiner 2-Abbruch !")};
         const bool ja = j == 0 && i >= MindestSaetze;
-        if (!ja)   // no file: the work tables stay empty
+        if (!ja && einC)   // no file: the work tables stay empty
             db.ausfuehren(QStringLiteral("DELETE FROM UsysDTAC"));
         Abfrage fehlerZeile(db, QStringLiteral("INSERT INTO DTA_Fehlertabelle (Satz, AName, Feld, FehlerBez) "
                                                "VALUES (:prmSatz, :prmAName, :prmFeld, :prmFehlerBez)"));
@@ -515,8 +589,8 @@ bool asoDTAClass::CreateDtaDTAUS(Datenbank &db, qint16 Jahr, qint16 Monat, const
             fehlerZeile.ausfuehren();
         }
 
-        if (ja) {
-            einC.abschliessen();
+        if (ja && einC) {
+            einC->abschliessen();
             Abfrage einA(db, u"INSERT INTO UsysDTAA ("_s + quoteListe(ASpalten) + u") VALUES ("_s
                                  + parameterListe(ASpalten) + u')');
             satzEinfuegen(einA, ASpalten, a);
@@ -525,6 +599,11 @@ bool asoDTAClass::CreateDtaDTAUS(Datenbank &db, qint16 Jahr, qint16 Monat, const
             satzEinfuegen(einE, ESpalten, e);
         }
         t.commit();
+        if (ja && !einC) {
+            datei.a = a;
+            datei.e = e;
+            m_vorbereitet = std::move(datei);
+        }
 
         const QString erste = QString::number(i) + u" Datensätze wurden für "_s
                               + (lastschrift() ? u"Lastschrifteinzug"_s : u"Überweisung"_s) + u" vorbereitet,"_s;
@@ -558,11 +637,17 @@ qint64 asoDTAClass::WriteDtaDisk(Datenbank &db, const QString &Dateidatum, qint3
 {
     Q_UNUSED(Dateidatum)
     try {
-        Abfrage aZeile(db, u"SELECT "_s + quoteListe(ASpalten) + u" FROM UsysDTAA"_s);
-        if (!aZeile.naechste()) {
-            Hinweis(QStringLiteral("Bitte führen Sie vor Dateierstellung einen Lastschriftlauf durch !"),
-                    ProgrammName());
-            return 0;
+        Satz a;
+        if (m_vorbereitet) {
+            a = m_vorbereitet->a;
+        } else {
+            Abfrage aZeile(db, u"SELECT "_s + quoteListe(ASpalten) + u" FROM UsysDTAA"_s);
+            if (!aZeile.naechste()) {
+                Hinweis(QStringLiteral("Bitte führen Sie vor Dateierstellung einen Lastschriftlauf durch !"),
+                        ProgrammName());
+                return 0;
+            }
+            a = satzLesen(aZeile, ASpalten);
         }
         std::optional<Sanduhr> sanduhr;
         sanduhr.emplace();
@@ -578,36 +663,43 @@ qint64 asoDTAClass::WriteDtaDisk(Datenbank &db, const QString &Dateidatum, qint3
 
         QByteArray inhalt;
         int bloecke = 0;
-        bloeckeAnhaengen(inhalt, verketten(aZeile, ASpalten).left(Blocklaenge), 1);
+        bloeckeAnhaengen(inhalt, verketten(a, ASpalten).left(Blocklaenge), 1);
         ++bloecke;
-        const bool alsLastschrift = aZeile.text(u"3"_s) == QLatin1String("LK");
-        const QString dateidatum = aZeile.text(u"7"_s);
-        const QString ausfuehrung = aZeile.text(u"11b"_s);
+        const bool alsLastschrift = a.value(u"3"_s) == QLatin1String("LK");
+        const QString dateidatum = a.value(u"7"_s);
+        const QString ausfuehrung = a.value(u"11b"_s);
 
-        Abfrage cZeilen(db, u"SELECT "_s + quoteListe(CSpaltenKern + CSpaltenErweiterung)
-                                + u" FROM UsysDTAC ORDER BY Satz"_s);
-        QString text;
-        while (cZeilen.naechste()) {
-            text.resize(0);
-            verketten(cZeilen, CSpaltenKern, text);
-            const int erweiterungen = cZeilen.text(u"18"_s).toInt();
-            if (erweiterungen > 0)
-                verketten(cZeilen, CSpaltenErweiterung, text);
-            const int n = cBloecke(erweiterungen);
-            bloeckeAnhaengen(inhalt, text, n);
-            bloecke += n;
+        Satz e;
+        if (m_vorbereitet) {
+            inhalt += m_vorbereitet->c;
+            bloecke += m_vorbereitet->cBloecke;
+            e = m_vorbereitet->e;
+        } else {
+            Abfrage cZeilen(db, u"SELECT "_s + quoteListe(CSpaltenKern + CSpaltenErweiterung)
+                                    + u" FROM UsysDTAC ORDER BY Satz"_s);
+            QString text;
+            while (cZeilen.naechste()) {
+                text.resize(0);
+                verketten(cZeilen, CSpaltenKern, text);
+                const int erweiterungen = cZeilen.text(u"18"_s).toInt();
+                if (erweiterungen > 0)
+                    verketten(cZeilen, CSpaltenErweiterung, text);
+                const int n = cBloecke(erweiterungen);
+                bloeckeAnhaengen(inhalt, text, n);
+                bloecke += n;
+            }
+            Abfrage eZeile(db, u"SELECT "_s + quoteListe(ESpalten) + u" FROM UsysDTAE"_s);
+            if (!eZeile.naechste())
+                throw DbFehler(Fehlernummer::KeinAktuellerDatensatz,
+                               QStringLiteral("Kein aktueller Datensatz: der Satz E fehlt in UsysDTAE."));
+            e = satzLesen(eZeile, ESpalten);
         }
-
-        Abfrage eZeile(db, u"SELECT "_s + quoteListe(ESpalten) + u" FROM UsysDTAE"_s);
-        if (!eZeile.naechste())
-            throw DbFehler(Fehlernummer::KeinAktuellerDatensatz,
-                           QStringLiteral("Kein aktueller Datensatz: der Satz E fehlt in UsysDTAE."));
-        bloeckeAnhaengen(inhalt, verketten(eZeile, ESpalten), 1);
+        bloeckeAnhaengen(inhalt, verketten(e, ESpalten), 1);
         ++bloecke;
-        const QString anzahl = eZeile.text(u"4"_s);
-        const QString summeKonten = eZeile.text(u"6"_s);
-        const QString summeBlz = eZeile.text(u"7"_s);
-        const QString summeBetraege = eZeile.text(u"8"_s);
+        const QString anzahl = e.value(u"4"_s);
+        const QString summeKonten = e.value(u"6"_s);
+        const QString summeBlz = e.value(u"7"_s);
+        const QString summeBetraege = e.value(u"8"_s);
 
         // Both files take their names only at the end; until then a failure
         // leaves whatever stood under those names before.
@@ -678,6 +770,7 @@ qint64 asoDTAClass::WriteDtaDisk(Datenbank &db, const QString &Dateidatum, qint3
         festschreiben(archiv);
         festschreiben(datei);
         t.commit();
+        m_vorbereitet.reset();
 
         QStringList zeilen = {
             (alsLastschrift ? u"Lastschrift"_s : u"Überweisungs"_s) + u"-Datei wurde erfolgreich erstellt."_s,

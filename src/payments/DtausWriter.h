@@ -1,8 +1,14 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDate>
+#include <QHash>
+#include <QList>
 #include <QString>
 #include <QVariant>
+
+#include <functional>
+#include <optional>
 
 class Datenbank;
 class Dateiabschluss;
@@ -91,7 +97,16 @@ public:
     // told through the message service.
     bool CreateDtaDTAUS(Datenbank &db, qint16 Jahr, qint16 Monat, const QString &Art, qint32 DTAIndex);
 
-    // Writes the work tables as the file DTAUS0 into the folder `Ziel` and as
+    // The same for a collection run that hands over the payment rows it has
+    // just written, in the order written and with the columns qryBasisLS
+    // gives (the amount may also be a Betrag). The checks, error rows and
+    // messages are those above; the prepared file stays in this object
+    // instead of the work tables, for WriteDtaDisk of the same object. A
+    // run thus does not write 100,000 records into the data file only to
+    // read them back and delete them again.
+    bool CreateDtaDTAUS(Datenbank &db, const QList<QVariantList> &zeilen);
+
+    // Writes the work tables (or the file this object has prepared) as the file DTAUS0 into the folder `Ziel` and as
     // Fibu/<Art>_DTAUS into the program folder, records the run in
     // DTA_Archiv (a new row, or for `Erneut` the row of DTAIndex updated),
     // empties the work tables and returns the file's size; 0 on failure.
@@ -110,6 +125,16 @@ public:
                         const QString &Ziel, Dateiabschluss *abschluss = nullptr);
 
 private:
+    // One file's records between the two steps: the fields of records A
+    // and E by field number, the records C already in their blocks.
+    struct Vorbereitet
+    {
+        QHash<QString, QString> a, e;
+        QByteArray c;
+        int cBloecke = 0;
+    };
+
+    bool erstellen(Datenbank &db, const std::function<QList<QVariantList>()> &lesen, bool imSpeicher);
     void ablehnen(Fehlercode code);
     bool lastschrift() const { return m_textschluessel == QLatin1String("05"); }
 
@@ -125,4 +150,5 @@ private:
     QString m_diskDatumText;
     QString m_ausfDatum;
     QString m_textschluessel;
+    std::optional<Vorbereitet> m_vorbereitet;
 };
