@@ -2,10 +2,14 @@
 // writes, a test run, members no longer due, a failing run, and two runs
 // over the same members at once.
 #include "Datenbank.h"
+#include "DtaOptionen.h"
+#include "DtausWriter.h"
 #include "Einzugsfaelle.h"
 #include "Einzugslauf.h"
+#include "ModStart.h"
 #include "ProgrammOrdner.h"
 #include "TestUmgebung.h"
+#include "Transaktion.h"
 #include "tswDTAOpt.h"
 
 #include <QDir>
@@ -64,7 +68,8 @@ private slots:
         QCOMPARE(QDir(ordner).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("DTAUS0")});
 
         Datenbank db = DatenbankOeffnen();
-        Abfrage z(db, QStringLiteral("SELECT MitgliederID, Betrag, Verw1, Verw2, Aktiv, erledigt FROM tblDaten "
+        Abfrage z(db, QStringLiteral("SELECT MitgliederID, Betrag, Verw1, Verw2, Aktiv, erledigt, ADatum, EDatum, "
+                                     "Anwender FROM tblDaten "
                                      "WHERE DTAIndex = :prmLauf ORDER BY MitgliederID"));
         z.binde(QStringLiteral("prmLauf"), e.lauf);
         QList<qint64> cent;
@@ -73,6 +78,9 @@ private slots:
             QCOMPARE(z.text(QStringLiteral("Verw2")), QStringLiteral("Beitrag bis: 30.04.2030"));
             QVERIFY(!z.janein(QStringLiteral("Aktiv")));
             QVERIFY(z.janein(QStringLiteral("erledigt")));
+            QCOMPARE(z.text(QStringLiteral("ADatum")), QDate::currentDate().addDays(3).toString(QStringLiteral("dd.MM.yyyy")));
+            QCOMPARE(z.datum(QStringLiteral("EDatum")), QDate::currentDate());
+            QCOMPARE(z.text(QStringLiteral("Anwender")), ModStart::AktuellerAnwender);
         }
         QCOMPARE(cent, (QList<qint64>{3500, 3000, 3000}));
         const QVariantMap archiv = zeile(QStringLiteral("SELECT * FROM DTA_Archiv WHERE DTAIndex = :prmLauf"),
@@ -92,6 +100,48 @@ private slots:
         QVERIFY(!zweiter.erfolgreich);
         QCOMPARE(zweiter.uebersprungen, Faellige);
         QCOMPARE(stand(), vorher);
+    }
+
+    // The run hands its rows to the writer itself; its file is byte for byte
+    // the one the writer makes from the run's payment rows through its work
+    // tables, as a re-creation does: here with purpose lines giving one,
+    // four and all seven extension parts (fillers before the 3rd and 7th),
+    // for one month and for all months.
+    void dateiWieAusDenZeilen_data()
+    {
+        QTest::addColumn<QString>("monat");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Januar") << QStringLiteral("1") << QStringLiteral("januar");
+        QTest::newRow("alle Monate") << QStringLiteral("*") << QStringLiteral("alle-monate");
+    }
+    void dateiWieAusDenZeilen()
+    {
+        QFETCH(QString, monat);
+        QFETCH(QString, name);
+        ausfuehren(QStringLiteral("UPDATE Mitgliederstamm SET Erw1 = 'Zusatz eins', Erw2 = 'Zusatz zwei', "
+                                  "Erw3 = 'Grüße aus Kassel' WHERE MitgliederID = 1001"));
+        ausfuehren(QStringLiteral("UPDATE Mitgliederstamm SET Erw1 = 'a', Erw2 = 'b', Erw3 = 'c', Erw4 = 'd', "
+                                  "Erw5 = 'e', Erw6 = 'f' WHERE MitgliederID = 1002"));
+        Einzugsauswahl a = auswahl();
+        a.monat = monat;
+        const QString ordner = ziel(QStringLiteral("wie-aus-den-zeilen-") + name);
+        const Einzugslauf::Ergebnis e = Einzugslauf::DtausUebergabe(a, Faellige, optionen(ordner));
+        QVERIFY2(e.erfolgreich, qPrintable(m_meldungen->texte().join(QLatin1Char('\n'))));
+        QCOMPARE(e.bytes, qint64(128 + 256 + 384 + 512 + 128));
+
+        const QString nochmal = ziel(QStringLiteral("wie-aus-den-zeilen-nochmal"));
+        Datenbank db = DatenbankOeffnen();
+        Transaktion t(db);
+        asoDTAClass dta;
+        DtaOptionen::WriterEinstellen(dta, optionen(nochmal));
+        QVERIFY(dta.CreateDtaDTAUS(db, 0, 0, QStringLiteral("L"), qint32(e.lauf)));
+        QCOMPARE(dta.WriteDtaDisk(db, {}, qint32(e.lauf), 1, QStringLiteral("L"), {}, {}, {}, {}, true, 1, nochmal),
+                 e.bytes);
+        t.rollback();
+        QFile lauf(QDir(ordner).filePath(QStringLiteral("DTAUS0")));
+        QFile wieder(QDir(nochmal).filePath(QStringLiteral("DTAUS0")));
+        QVERIFY(lauf.open(QIODevice::ReadOnly) && wieder.open(QIODevice::ReadOnly));
+        QCOMPARE(lauf.readAll(), wieder.readAll());
     }
 
     // A test run writes the file and leaves the database as it was.
