@@ -18,7 +18,9 @@
 #include <QSaveFile>
 
 #include <array>
+#include <bitset>
 #include <cmath>
+#include <numeric>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -131,51 +133,67 @@ QString fehlertext(int code)
 
 bool istLeer(const QVariant &wert) { return wert.isNull() || wert.toString().trimmed().isEmpty(); }
 
-// A record C: its fields in the order of CSpalten, a null text for a field
-// not set. A run makes one per payment, so the fields are filled in place
-// rather than through a map.
+// The widths of the fields of record C, in the order of CSpalten.
+constexpr std::array<int, 51> CBreiten{
+    4,  1, 8,  8, 10, 13, 2,  3, 1,  11, 8,  10, 11, 3,  27, 8,  27, 27, 1,  2,  2,    // 1 … 18
+    2,  27, 2, 27, 11, 2, 27, 2, 27, 2,  27, 2,  27, 12, 2,  27, 2,  27, 2,  27, 2, 27,  // 19 … 40
+    12, 2, 27, 2, 27, 2, 27, 41};                                                         // 41 … 48
+static_assert(std::accumulate(CBreiten.cbegin(), CBreiten.cend(), 0) == 5 * Blocklaenge);
+
+// Blocks a record C with this many extension parts occupies.
+int cBloecke(int erweiterungen) { return erweiterungen <= 2 ? 2 : erweiterungen <= 6 ? 3 : erweiterungen <= 10 ? 4 : 5; }
+
+// A record C in its fixed layout: every field at its place, blanks where no
+// field is set. Every field is exactly as wide as its column and the fields
+// a record leaves out are always its last ones, so the record as its work
+// table gives it back (the set fields joined, cut into blocks padded with
+// blanks) is the start of this text. A run makes one per payment, so the
+// fields are written in place rather than through a map.
 class CSatz
 {
 public:
-    // A record starting from `vorlage`, the fields every record C of a run shares.
-    explicit CSatz(const QStringList &vorlage) : m_felder(vorlage) {}
+    // Writes `wert` into field `platz` (its place in CSpalten).
+    void insert(qsizetype platz, const QString &wert)
+    {
+        const int breite = CBreiten[size_t(platz)];
+        if (wert.size() != breite)
+            throw DbFehler(Fehlernummer::AllgemeinerFehler,
+                           QStringLiteral("Feld C%1 hat %2 statt %3 Zeichen.").arg(CSpalten.at(platz)).arg(wert.size()).arg(breite));
+        std::copy(wert.cbegin(), wert.cend(), m_text.begin() + anfang(platz));
+        m_gesetzt[size_t(platz)] = true;
+    }
     void insert(const QString &spalte, const QString &wert) { insert(platz(spalte), wert); }
-    void insert(qsizetype platz, const QString &wert) { m_felder[platz] = wert; }
 
     // Its work-table row: the record number `satz`, then the fields; those
     // not set are NULL.
     QVariantList zeile(int satz) const
     {
         QVariantList werte;
-        werte.reserve(m_felder.size() + 1);
+        werte.reserve(qsizetype(CBreiten.size()) + 1);
         werte.append(satz);
-        for (const QString &f : m_felder)
-            werte.append(f.isNull() ? QVariant() : QVariant(f));
+        for (size_t i = 0; i < CBreiten.size(); ++i)
+            werte.append(m_gesetzt[i] ? QVariant(m_text.mid(anfang(qsizetype(i)), CBreiten[i])) : QVariant());
         return werte;
     }
 
-    // Appends the record as its work-table row reads back: the fields up to
-    // C18, those of the extension part only when it has extensions.
-    void anhaengen(QString &text, int erweiterungen) const
-    {
-        const qsizetype ende = erweiterungen > 0 ? m_felder.size() : CSpaltenKern.size();
-        for (qsizetype k = 0; k < ende; ++k)
-            text += m_felder.at(k);
-    }
+    // The record in its blocks, with this many extension parts.
+    QStringView bloecke(int erweiterungen) const { return QStringView(m_text).left(cBloecke(erweiterungen) * Blocklaenge); }
 
     // A record with only the given fields set.
-    static QStringList vorlage(std::initializer_list<std::pair<QString, QString>> felder)
+    static CSatz vorlage(std::initializer_list<std::pair<QString, QString>> felder)
     {
-        QStringList werte(CSpalten.size());
+        CSatz c;
+        c.m_text = QString(5 * Blocklaenge, QLatin1Char(' '));
         for (const auto &[spalte, wert] : felder)
-            werte[platz(spalte)] = wert;
-        return werte;
+            c.insert(spalte, wert);
+        return c;
     }
 
     static qsizetype platz(const QString &spalte)
     {
         static const QHash<QString, qsizetype> plaetze = [] {
             QHash<QString, qsizetype> h;
+            Q_ASSERT(CSpalten.size() == qsizetype(CBreiten.size()));
             for (qsizetype i = 0; i < CSpalten.size(); ++i)
                 h.insert(CSpalten.at(i), i);
             return h;
@@ -184,7 +202,19 @@ public:
     }
 
 private:
-    QStringList m_felder;
+    static qsizetype anfang(qsizetype platz)
+    {
+        static const std::array<qsizetype, CBreiten.size()> anfaenge = [] {
+            std::array<qsizetype, CBreiten.size()> a{};
+            for (size_t i = 1; i < a.size(); ++i)
+                a[i] = a[i - 1] + CBreiten[i - 1];
+            return a;
+        }();
+        return anfaenge[size_t(platz)];
+    }
+
+    QString m_text;
+    std::bitset<CBreiten.size()> m_gesetzt;
 };
 
 // Writes the purpose lines from position 5 of a payment row into the
@@ -255,9 +285,6 @@ void unerwarteterFehler(const std::exception &e, const QString &trenner, const Q
     FehlerProtokollieren(e, beschreibung, funktion);
     Hinweis(text + trenner + QString::number(nummer), ProgrammName());
 }
-
-// Blocks a record C with this many extension parts occupies.
-int cBloecke(int erweiterungen) { return erweiterungen <= 2 ? 2 : erweiterungen <= 6 ? 3 : erweiterungen <= 10 ? 4 : 5; }
 
 // Appends `text` cut into `bloecke` blocks of 128 characters, blank-padded.
 void bloeckeAnhaengen(QByteArray &inhalt, QStringView text, int bloecke)
@@ -487,7 +514,7 @@ bool asoDTAClass::erstellen(Datenbank &db, const std::function<QList<QVariantLis
         };
         QList<Fehler> fehler;
         // What every record C of the run holds alike, and where the rest goes.
-        const QStringList vorlage = CSatz::vorlage({{u"2"_s, u"C"_s},
+        const CSatz vorlage = CSatz::vorlage({{u"2"_s, u"C"_s},
                                                      {u"3"_s, m_blzAbsender},
                                                      {u"6"_s, nullen(13)},
                                                      {u"7a"_s, m_textschluessel},
@@ -510,7 +537,6 @@ bool asoDTAClass::erstellen(Datenbank &db, const std::function<QList<QVariantLis
         if (!imSpeicher)
             einC.emplace(db, u"INSERT INTO UsysDTAC (Satz, "_s + quoteListe(CSpalten) + u')', int(CSpalten.size()) + 1);
         Vorbereitet datei;
-        QString puffer;
         qint64 summeKonto = 0, summeBlz = 0, summeCent = 0;
         int i = 0, j = 0;
         for (int n = 1; n <= zeilen.size(); ++n) {
@@ -538,7 +564,7 @@ bool asoDTAClass::erstellen(Datenbank &db, const std::function<QList<QVariantLis
                 continue;
             }
 
-            CSatz c(vorlage);
+            CSatz c = vorlage;
             c.insert(C4, DTAZahlAufbereiten(*blz, 8));
             c.insert(C5, DTAZahlAufbereiten(*konto, 10));
             c.insert(C12, DTAZahlAufbereiten(cent, 11));
@@ -550,9 +576,8 @@ bool asoDTAClass::erstellen(Datenbank &db, const std::function<QList<QVariantLis
             if (einC) {
                 einC->anfuegen(c.zeile(n));
             } else {
-                puffer.resize(0);
-                c.anhaengen(puffer, erweiterungen);
-                bloeckeAnhaengen(datei.c, puffer, cBloecke(erweiterungen));
+                const QStringView bloecke = c.bloecke(erweiterungen);
+                DTAAnsiAnhaengen(datei.c, bloecke, bloecke.size());
                 datei.cBloecke += cBloecke(erweiterungen);
             }
             summeBlz += *blz;
