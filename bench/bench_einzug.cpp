@@ -386,11 +386,11 @@ void messen(const QString &ordner, int runden, Ergebnis &erg)
                 if (laufend != "rows")
                     wechseln("rows");
             } else if (text.startsWith(u"Daten werden")) {
-                wechseln("work tables");
+                wechseln("prepare and advance");
             } else if (text.startsWith(u"Datei wird")) {
                 wechseln("file");
             } else if (text.startsWith(u"Fälligkeit")) {
-                wechseln("advance");
+                wechseln("commit");
             }
         };
         uhr.start();
@@ -398,7 +398,7 @@ void messen(const QString &ordner, int runden, Ergebnis &erg)
         s["run"] = Messung::millisekunden([&] {
             e = Einzugslauf::DtausUebergabe(auswahl(), markiert, dtausOptionen(ziel), f);
         });
-        wechseln({});   // the advance ends with the commit
+        wechseln({});   // the run ends with the commit
         s["total"] = double(uhr.nsecsElapsed()) / 1e6;
         pruefen(e, "DTAUS");
         if (e.bytes <= 0)
@@ -425,7 +425,7 @@ void ausgeben(const char *vorsatz, const Ergebnis &e, bool mitSpeicher)
     if (mitSpeicher)
         std::printf("%ssepa run peak MB: %.0f\n", vorsatz, Messung::median(e.spitze));
     std::printf("%sdtaus run 100k: %.0f ms\n", vorsatz, median(e.dtaus, "total"));
-    for (const char *s : {"read", "mark", "check", "run", "run read", "rows", "work tables", "file", "advance"})
+    for (const char *s : {"read", "mark", "check", "run", "run read", "rows", "prepare and advance", "file", "commit"})
         std::printf("%sdtaus run 100k %s: %.0f ms\n", vorsatz, s, median(e.dtaus, s));
     std::fflush(stdout);
 }

@@ -23,6 +23,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <future>
 
 
 namespace Einzugslauf {
@@ -318,7 +319,15 @@ Ergebnis dtausLauf(const Einzugsauswahl &auswahl, const Markierung &markiert, co
         asoDTAClass dta;
         DtaOptionen::WriterEinstellen(dta, optionen);
         melden(fortschritt, schritt, QStringLiteral("Daten werden vorbereitet..."));
-        if (!dta.CreateDtaDTAUS(db, zahlungen))
+        // Checking the rows and making the records needs no database: it is
+        // done on another thread while this one advances the due dates,
+        // which the rollback takes back should the writer refuse the rows.
+        std::future<asoDTAClass::Aufbereitung> aufbereitung =
+            std::async(std::launch::async, [&dta, &zahlungen] { return dta.Aufbereiten(zahlungen); });
+        const bool fortgeschrieben =
+            Faelligkeit::LaufFortschreiben(db, ergebnis.lauf, art, ausfuehrung, laufgruppen(faellig), false);
+        asoDTAClass::Aufbereitung aufbereitet = aufbereitung.get();
+        if (!fortgeschrieben || !dta.CreateDtaDTAUS(db, std::move(aufbereitet)))
             return ergebnis;
         melden(fortschritt, schritt, QStringLiteral("Datei wird erstellt..."));
         ergebnis.bytes = dta.WriteDtaDisk(db, optionen.DiskDatum.toString(QStringLiteral("dd.MM.yyyy")),
@@ -328,8 +337,6 @@ Ergebnis dtausLauf(const Einzugsauswahl &auswahl, const Markierung &markiert, co
         if (ergebnis.bytes <= 0)
             return ergebnis;
         melden(fortschritt, schritt, QStringLiteral("Fälligkeitsdatum berechnet und geschrieben..."));
-        if (!Faelligkeit::LaufFortschreiben(db, ergebnis.lauf, art, ausfuehrung, laufgruppen(faellig), false))
-            return ergebnis;
         beenden(t, optionen.bolTemp, [&] { dateien.abschliessen(); });
         ergebnis.erfolgreich = true;
     } catch (const std::exception &e) {

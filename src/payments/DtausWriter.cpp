@@ -464,15 +464,104 @@ void asoDTAClass::setDiskKennz(const QVariant &wert)
 
 bool asoDTAClass::CreateDtaDTAUS(Datenbank &db, qint16 Jahr, qint16 Monat, const QString &Art, qint32 DTAIndex)
 {
-    return erstellen(db, [&] { return quelleLesen(db, Jahr, Monat, Art, DTAIndex); }, false);
+    return erstellen(db, true, [&](Blockeinfuegung *einC) {
+        Aufbereitung a;
+        aufbereiten(quelleLesen(db, Jahr, Monat, Art, DTAIndex), a, einC);
+        return a;
+    });
 }
 
-bool asoDTAClass::CreateDtaDTAUS(Datenbank &db, const QList<QVariantList> &zeilen)
+asoDTAClass::Aufbereitung asoDTAClass::Aufbereiten(const QList<QVariantList> &zeilen) const
 {
-    return erstellen(db, [&] { return zeilen; }, true);
+    Aufbereitung a;
+    try {
+        aufbereiten(zeilen, a, nullptr);
+    } catch (...) {
+        a.ausnahme = std::current_exception();
+    }
+    return a;
 }
 
-bool asoDTAClass::erstellen(Datenbank &db, const std::function<QList<QVariantList>()> &lesen, bool imSpeicher)
+bool asoDTAClass::CreateDtaDTAUS(Datenbank &db, Aufbereitung aufbereitung)
+{
+    return erstellen(db, false, [&](Blockeinfuegung *) {
+        if (aufbereitung.ausnahme)
+            std::rethrow_exception(aufbereitung.ausnahme);
+        return std::move(aufbereitung);
+    });
+}
+
+void asoDTAClass::aufbereiten(const QList<QVariantList> &zeilen, Aufbereitung &a, Blockeinfuegung *einC) const
+{
+    a.zeilen = int(zeilen.size());
+    // What every record C of the run holds alike, and where the rest goes.
+    const CSatz vorlage = CSatz::vorlage({{u"2"_s, u"C"_s},
+                                          {u"3"_s, m_blzAbsender},
+                                          {u"6"_s, nullen(13)},
+                                          {u"7a"_s, m_textschluessel},
+                                          {u"7b"_s, u"000"_s},
+                                          {u"8"_s, leer(1)},
+                                          {u"9"_s, nullen(11)},
+                                          {u"10"_s, m_blzAbsender},
+                                          {u"11"_s, m_kontoAbsender},
+                                          {u"13"_s, leer(3)},
+                                          {u"14b"_s, leer(8)},
+                                          {u"15"_s, m_nameAbsender},
+                                          {u"17a"_s, u"1"_s},
+                                          {u"17b"_s, leer(2)}});
+    const qsizetype C1 = CSatz::platz(u"1"_s), C4 = CSatz::platz(u"4"_s), C5 = CSatz::platz(u"5"_s),
+                    C12 = CSatz::platz(u"12"_s), C14a = CSatz::platz(u"14a"_s), C16 = CSatz::platz(u"16"_s),
+                    C18 = CSatz::platz(u"18"_s);
+    for (int n = 1; n <= zeilen.size(); ++n) {
+        const QVariantList &z = zeilen.at(n - 1);
+        const auto wertAn = [&](int k) { return k < z.size() ? z.at(k) : QVariant(); };
+        const QVariant name = wertAn(0);
+        const auto konto = DTAZiffern(wertAn(1), 10);
+        const auto blz = DTAZiffern(wertAn(2), 8);
+        const bool blzGut = blz && wertAn(2).toString().size() == 8;
+        const auto betrag = betragAus(wertAn(3));
+        const qint64 cent = betrag ? DTACent(*betrag) : 0;
+        // An amount the 11 digits of the field cannot hold is no amount.
+        const bool betragGut = cent > 0 && cent <= 99'999'999'999LL;
+
+        if (istLeer(name) || !konto || *konto == 0 || !blzGut || !betragGut) {
+            if (istLeer(name))
+                a.fehler << Fehler{n, name, SpalteName, QStringLiteral("Feld ist leer")};
+            if (!konto || *konto == 0)
+                a.fehler << Fehler{n, name, SpalteKonto, QStringLiteral("Feld ist leer oder Null")};
+            if (!blzGut)
+                a.fehler << Fehler{n, name, SpalteBlz, QStringLiteral("ungültige Länge der Blz")};
+            if (!betragGut)
+                a.fehler << Fehler{n, name, SpalteBetrag, QStringLiteral("Feld ist 0 oder < Null")};
+            ++a.abgelehnt;
+            continue;
+        }
+
+        CSatz c = vorlage;
+        c.insert(C4, DTAZahlAufbereiten(*blz, 8));
+        c.insert(C5, DTAZahlAufbereiten(*konto, 10));
+        c.insert(C12, DTAZahlAufbereiten(cent, 11));
+        c.insert(C14a, DTAText(name, 0));
+        c.insert(C16, DTAText(wertAn(4), 0));
+        const int erweiterungen = erweiterungenEintragen(c, z);
+        c.insert(C1, DTAZahlAufbereiten(187 + 29 * erweiterungen, 4));
+        c.insert(C18, DTAZahlAufbereiten(erweiterungen, 2));
+        if (einC) {
+            einC->anfuegen(c.zeile(n));
+        } else {
+            const QStringView bloecke = c.bloecke(erweiterungen);
+            DTAAnsiAnhaengen(a.c, bloecke, bloecke.size());
+            a.cBloecke += cBloecke(erweiterungen);
+        }
+        a.summeBlz += *blz;
+        a.summeKonto += *konto;
+        a.summeCent += cent;
+        ++a.angenommen;
+    }
+}
+
+bool asoDTAClass::erstellen(Datenbank &db, bool inArbeitstabellen,
+                            const std::function<Aufbereitung(Blockeinfuegung *)> &aufbereitet)
 {
     m_vorbereitet.reset();
     try {
@@ -485,8 +574,13 @@ bool asoDTAClass::erstellen(Datenbank &db, const std::function<QList<QVariantLis
             return false;
         }
 
-        const QList<QVariantList> zeilen = lesen();
-        if (zeilen.isEmpty()) {
+        // The C records go into their work table (or this object's file) as
+        // they are made; should any row be refused, they are taken out again below.
+        std::optional<Blockeinfuegung> einC;
+        if (inArbeitstabellen)
+            einC.emplace(db, u"INSERT INTO UsysDTAC (Satz, "_s + quoteListe(CSpalten) + u')', int(CSpalten.size()) + 1);
+        Aufbereitung auf = aufbereitet(einC ? &*einC : nullptr);
+        if (auf.zeilen == 0) {
             t.commit();
             Hinweis(Zeilen({QStringLiteral("Datenquelle enthält keine Daten !"),
                             QStringLiteral("DTA-Erstellung wird abgebrochen !")}),
@@ -504,109 +598,28 @@ bool asoDTAClass::erstellen(Datenbank &db, const std::function<QList<QVariantLis
             {u"11b"_s, m_ausfDatum},     {u"11c"_s, leer(24)},
             {u"12"_s, u"1"_s},
         };
-
-        struct Fehler
-        {
-            int satz;
-            QVariant name;
-            QString feld;
-            QString text;
-        };
-        QList<Fehler> fehler;
-        // What every record C of the run holds alike, and where the rest goes.
-        const CSatz vorlage = CSatz::vorlage({{u"2"_s, u"C"_s},
-                                                     {u"3"_s, m_blzAbsender},
-                                                     {u"6"_s, nullen(13)},
-                                                     {u"7a"_s, m_textschluessel},
-                                                     {u"7b"_s, u"000"_s},
-                                                     {u"8"_s, leer(1)},
-                                                     {u"9"_s, nullen(11)},
-                                                     {u"10"_s, m_blzAbsender},
-                                                     {u"11"_s, m_kontoAbsender},
-                                                     {u"13"_s, leer(3)},
-                                                     {u"14b"_s, leer(8)},
-                                                     {u"15"_s, m_nameAbsender},
-                                                     {u"17a"_s, u"1"_s},
-                                                     {u"17b"_s, leer(2)}});
-        const qsizetype C1 = CSatz::platz(u"1"_s), C4 = CSatz::platz(u"4"_s), C5 = CSatz::platz(u"5"_s),
-                        C12 = CSatz::platz(u"12"_s), C14a = CSatz::platz(u"14a"_s), C16 = CSatz::platz(u"16"_s),
-                        C18 = CSatz::platz(u"18"_s);
-        // The C records go into their work table (or this object's file) as
-        // they are made; should any row be refused, they are taken out again below.
-        std::optional<Blockeinfuegung> einC;
-        if (!imSpeicher)
-            einC.emplace(db, u"INSERT INTO UsysDTAC (Satz, "_s + quoteListe(CSpalten) + u')', int(CSpalten.size()) + 1);
-        Vorbereitet datei;
-        qint64 summeKonto = 0, summeBlz = 0, summeCent = 0;
-        int i = 0, j = 0;
-        for (int n = 1; n <= zeilen.size(); ++n) {
-            const QVariantList &z = zeilen.at(n - 1);
-            const auto wertAn = [&](int k) { return k < z.size() ? z.at(k) : QVariant(); };
-            const QVariant name = wertAn(0);
-            const auto konto = DTAZiffern(wertAn(1), 10);
-            const auto blz = DTAZiffern(wertAn(2), 8);
-            const bool blzGut = blz && wertAn(2).toString().size() == 8;
-            const auto betrag = betragAus(wertAn(3));
-            const qint64 cent = betrag ? DTACent(*betrag) : 0;
-            // An amount the 11 digits of the field cannot hold is no amount.
-            const bool betragGut = cent > 0 && cent <= 99'999'999'999LL;
-
-            if (istLeer(name) || !konto || *konto == 0 || !blzGut || !betragGut) {
-                if (istLeer(name))
-                    fehler << Fehler{n, name, SpalteName, QStringLiteral("Feld ist leer")};
-                if (!konto || *konto == 0)
-                    fehler << Fehler{n, name, SpalteKonto, QStringLiteral("Feld ist leer oder Null")};
-                if (!blzGut)
-                    fehler << Fehler{n, name, SpalteBlz, QStringLiteral("ungültige Länge der Blz")};
-                if (!betragGut)
-                    fehler << Fehler{n, name, SpalteBetrag, QStringLiteral("Feld ist 0 oder < Null")};
-                ++j;
-                continue;
-            }
-
-            CSatz c = vorlage;
-            c.insert(C4, DTAZahlAufbereiten(*blz, 8));
-            c.insert(C5, DTAZahlAufbereiten(*konto, 10));
-            c.insert(C12, DTAZahlAufbereiten(cent, 11));
-            c.insert(C14a, DTAText(name, 0));
-            c.insert(C16, DTAText(wertAn(4), 0));
-            const int erweiterungen = erweiterungenEintragen(c, z);
-            c.insert(C1, DTAZahlAufbereiten(187 + 29 * erweiterungen, 4));
-            c.insert(C18, DTAZahlAufbereiten(erweiterungen, 2));
-            if (einC) {
-                einC->anfuegen(c.zeile(n));
-            } else {
-                const QStringView bloecke = c.bloecke(erweiterungen);
-                DTAAnsiAnhaengen(datei.c, bloecke, bloecke.size());
-                datei.cBloecke += cBloecke(erweiterungen);
-            }
-            summeBlz += *blz;
-            summeKonto += *konto;
-            summeCent += cent;
-            ++i;
-        }
-
+        const int i = auf.angenommen, j = auf.abgelehnt;
         const Satz e = {
             {u"1"_s, u"0128"_s},
             {u"2"_s, u"E"_s},
             {u"3"_s, leer(5)},
             {u"4"_s, DTAZahlAufbereiten(i, 7)},
             {u"5"_s, nullen(13)},
-            {u"6"_s, DTAZahlAufbereiten(summeKonto, 17)},
-            {u"7"_s, DTAZahlAufbereiten(summeBlz, 17)},
-            {u"8"_s, DTAZahlAufbereiten(summeCent, 13)},
+            {u"6"_s, DTAZahlAufbereiten(auf.summeKonto, 17)},
+            {u"7"_s, DTAZahlAufbereiten(auf.summeBlz, 17)},
+            {u"8"_s, DTAZahlAufbereiten(auf.summeCent, 13)},
             {u"9"_s, leer(51)},
         };
 
         if (j == 0 && i < MindestSaetze)
-            fehler << Fehler{0, QStringLiteral("DTA-Modul"), QStringLiteral("Zahl Sätze C"),
-                             QStringLiteral("Satzzahl kleiner 2-Abbruch !")};
+            auf.fehler << Fehler{0, QStringLiteral("DTA-Modul"), QStringLiteral("Zahl Sätze C"),
+                                 QStringLiteral("Satzzahl kleiner 2-Abbruch !")};
         const bool ja = j == 0 && i >= MindestSaetze;
         if (!ja && einC)   // no file: the work tables stay empty
             db.ausfuehren(QStringLiteral("DELETE FROM UsysDTAC"));
         Abfrage fehlerZeile(db, QStringLiteral("INSERT INTO DTA_Fehlertabelle (Satz, AName, Feld, FehlerBez) "
                                                "VALUES (:prmSatz, :prmAName, :prmFeld, :prmFehlerBez)"));
-        for (const Fehler &f : std::as_const(fehler)) {
+        for (const Fehler &f : std::as_const(auf.fehler)) {
             fehlerZeile.binde(QStringLiteral("prmSatz"), f.satz)
                 .binde(QStringLiteral("prmAName"), f.name.isNull() ? QVariant() : QVariant(f.name.toString()))
                 .binde(QStringLiteral("prmFeld"), f.feld)
@@ -624,11 +637,8 @@ bool asoDTAClass::erstellen(Datenbank &db, const std::function<QList<QVariantLis
             satzEinfuegen(einE, ESpalten, e);
         }
         t.commit();
-        if (ja && !einC) {
-            datei.a = a;
-            datei.e = e;
-            m_vorbereitet = std::move(datei);
-        }
+        if (ja && !einC)
+            m_vorbereitet = Vorbereitet{a, e, std::move(auf.c), auf.cBloecke};
 
         const QString erste = QString::number(i) + u" Datensätze wurden für "_s
                               + (lastschrift() ? u"Lastschrifteinzug"_s : u"Überweisung"_s) + u" vorbereitet,"_s;

@@ -7,9 +7,11 @@
 #include <QString>
 #include <QVariant>
 
+#include <exception>
 #include <functional>
 #include <optional>
 
+class Blockeinfuegung;
 class Datenbank;
 class Dateiabschluss;
 
@@ -97,14 +99,37 @@ public:
     // told through the message service.
     bool CreateDtaDTAUS(Datenbank &db, qint16 Jahr, qint16 Monat, const QString &Art, qint32 DTAIndex);
 
+    // A payment row refused by the checks, for DTA_Fehlertabelle.
+    struct Fehler
+    {
+        int satz;
+        QVariant name;
+        QString feld;
+        QString text;
+    };
+    // The checked rows and the records C of a run's rows (see Aufbereiten).
+    struct Aufbereitung
+    {
+        int zeilen = 0, angenommen = 0, abgelehnt = 0;
+        QList<Fehler> fehler;
+        qint64 summeKonto = 0, summeBlz = 0, summeCent = 0;
+        QByteArray c;   // the records C in their blocks
+        int cBloecke = 0;
+        std::exception_ptr ausnahme;   // what stopped the checks, for CreateDtaDTAUS to report
+    };
+
     // The same for a collection run that hands over the payment rows it has
-    // just written, in the order written and with the columns qryBasisLS
-    // gives (the amount may also be a Betrag). The checks, error rows and
-    // messages are those above; the prepared file stays in this object
-    // instead of the work tables, for WriteDtaDisk of the same object. A
-    // run thus does not write 100,000 records into the data file only to
-    // read them back and delete them again.
-    bool CreateDtaDTAUS(Datenbank &db, const QList<QVariantList> &zeilen);
+    // just written, in two steps. Aufbereiten checks the rows (in the order
+    // written, with the columns qryBasisLS gives; the amount may also be a
+    // Betrag) and makes their records; it touches neither the database nor
+    // the messages, so the run may have it done on another thread while it
+    // goes on. CreateDtaDTAUS then does the rest as above: the error rows and
+    // messages are the same, and the prepared file stays in this object
+    // instead of the work tables, for WriteDtaDisk of the same object. A run
+    // thus does not write 100,000 records into the data file only to read
+    // them back and delete them again.
+    Aufbereitung Aufbereiten(const QList<QVariantList> &zeilen) const;
+    bool CreateDtaDTAUS(Datenbank &db, Aufbereitung aufbereitung);
 
     // Writes the work tables (or the file this object has prepared) as the file DTAUS0 into the folder `Ziel` and as
     // Fibu/<Art>_DTAUS into the program folder, records the run in
@@ -134,7 +159,11 @@ private:
         int cBloecke = 0;
     };
 
-    bool erstellen(Datenbank &db, const std::function<QList<QVariantList>()> &lesen, bool imSpeicher);
+    // The checks of `zeilen` into `a`; the records C go into the work table
+    // through `einC`, or without it into `a`.
+    void aufbereiten(const QList<QVariantList> &zeilen, Aufbereitung &a, Blockeinfuegung *einC) const;
+    bool erstellen(Datenbank &db, bool inArbeitstabellen,
+                   const std::function<Aufbereitung(Blockeinfuegung *)> &aufbereitet);
     void ablehnen(Fehlercode code);
     bool lastschrift() const { return m_textschluessel == QLatin1String("05"); }
 
