@@ -365,18 +365,33 @@ Ergebnis sepaLauf(const Einzugsauswahl &auswahl, const Markierung &markiert, con
             throw KeineKandidaten{};
         }
         ergebnis.lauf = NummernKreisHolen(QStringLiteral("DTA"), 1);
+        if (faellig.isEmpty())
+            return ergebnis;   // every marked member was skipped
 
-        // The transactions are numbered in the order they are collected, so
-        // a document written again from the payment rows carries the same
-        // references.
-        QList<SepaZahlung> zahlungen;
-        zahlungen.reserve(faellig.size());
+        // The document needs no database: it is made on another thread while
+        // this one writes the payment rows, the archive row and the due-date
+        // advance. The transactions are numbered in the order they are
+        // collected, so a document written again from the payment rows
+        // carries the same references.
+        if (!dokument.anlegen(auftrag.ordner, kopf.art)) {
+            SEPADateiFehler(dokument);
+            return ergebnis;
+        }
+        std::future<bool> gefuellt = std::async(std::launch::async, [&dokument, &kopf, &faellig] {
+            QList<SepaZahlung> zahlungen;
+            zahlungen.reserve(faellig.size());
+            for (const Kandidat &k : faellig)
+                zahlungen.append(SepaZahlungAus(k, int(zahlungen.size()) + 1));
+            return dokument.fuellen(kopf, zahlungen);
+        });
+
         Betrag summe;
         Zahlungszeilen zeilen(db);
         const QString adatum = Faelligkeit::AusfuehrungsdatumSpalte(auftrag.ausfuehrungText);
         const QDate edatum = QDate::currentDate();
+        int n = 0;
         for (const Kandidat &k : faellig) {
-            const int n = int(zahlungen.size()) + 1;
+            ++n;
             Zahlungszeile z;
             z.empfaenger = umgesetzt(k.kontoinhaber);
             z.bank = umgesetzt(k.bankname);
@@ -387,12 +402,9 @@ Ergebnis sepaLauf(const Einzugsauswahl &auswahl, const Markierung &markiert, con
             z.anwender = ModStart::AktuellerAnwender;
             z.transaktionsId = QString::number(n).rightJustified(4, QLatin1Char('0'));
             zeilen.anfuegen(ergebnis.lauf, art, k, z);
-            zahlungen.append(SepaZahlungAus(k, n));
             summe += k.betrag();
         }
         zeilen.abschliessen();
-        if (zahlungen.isEmpty())
-            return ergebnis;   // every marked member was skipped
 
         ergebnis.datei = clsSEPA::Zielpfad(auftrag.ordner, kopf.art);
         Abfrage archiv(db, QStringLiteral(
@@ -411,7 +423,7 @@ Ergebnis sepaLauf(const Einzugsauswahl &auswahl, const Markierung &markiert, con
             .binde(QStringLiteral("prmDiskDatum"), heute.toString(QStringLiteral("ddMMyy")))
             .binde(QStringLiteral("prmAusfuehrung"), kopf.ausfuehrung.toString(QStringLiteral("ddMMyyyy")))
             .binde(QStringLiteral("prmDateiName"), QDir::toNativeSeparators(ergebnis.datei))
-            .binde(QStringLiteral("prmAnzahl"), qint64(zahlungen.size()))
+            .binde(QStringLiteral("prmAnzahl"), qint64(faellig.size()))
             .binde(QStringLiteral("prmSummeBetraege"),
                    QString::number(summe.cent()).rightJustified(13, QLatin1Char('0')))
             .binde(QStringLiteral("prmSummeKonten"), nullen)
@@ -427,10 +439,13 @@ Ergebnis sepaLauf(const Einzugsauswahl &auswahl, const Markierung &markiert, con
             .binde(QStringLiteral("prmBankname"), auftrag.bankname);
         archiv.ausfuehren();
 
-        if (!SEPADateiSchreiben(dokument, auftrag.ordner, kopf, zahlungen))
+        const bool fortgeschrieben =
+            Faelligkeit::LaufFortschreiben(db, ergebnis.lauf, art, auftrag.ausfuehrungText, laufgruppen(faellig), false);
+        if (!gefuellt.get()) {
+            SEPADateiFehler(dokument);
             return ergebnis;
-        if (!Faelligkeit::LaufFortschreiben(db, ergebnis.lauf, art, auftrag.ausfuehrungText, laufgruppen(faellig),
-                                            false))
+        }
+        if (!fortgeschrieben)
             return ergebnis;
         beenden(t, auftrag.testlauf, [&] {
             if (!dokument.abschliessen())

@@ -641,11 +641,19 @@ bool clsSEPA::erzeugen(QIODevice &ziel, const SepaKopf &kopf, const QList<SepaZa
 
 bool clsSEPA::schreiben(const QString &ordner, const SepaKopf &kopf, const QList<SepaZahlung> &zahlungen)
 {
+    if (anlegen(ordner, kopf.art) && fuellen(kopf, zahlungen))
+        return true;
+    verwerfen();
+    return false;
+}
+
+bool clsSEPA::anlegen(const QString &ordner, SepaArt art)
+{
     verwerfen();
     m_fehler.clear();
     m_anzahl = 0;
     m_summe = Betrag();
-    m_zielpfad = Zielpfad(ordner, kopf.art);
+    m_zielpfad = Zielpfad(ordner, art);
     if (!QFileInfo(ordner).isDir()) {
         m_fehler = u"Pfad nicht gefunden: "_s + QDir::toNativeSeparators(ordner);
         return false;
@@ -656,13 +664,21 @@ bool clsSEPA::schreiben(const QString &ordner, const SepaKopf &kopf, const QList
                    + datei->errorString();
         return false;
     }
-    if (!erzeugen(*datei, kopf, zahlungen, &m_fehler, &m_anzahl, &m_summe) || !datei->flush()) {
-        if (m_fehler.isEmpty())
-            m_fehler = datei->errorString();
-        datei->cancelWriting();
-        return false;   // the QSaveFile removes its temporary file
-    }
     m_datei = std::move(datei);
+    return true;
+}
+
+bool clsSEPA::fuellen(const SepaKopf &kopf, const QList<SepaZahlung> &zahlungen)
+{
+    if (!m_datei) {
+        m_fehler = u"Es ist kein Dokument angelegt."_s;
+        return false;
+    }
+    if (!erzeugen(*m_datei, kopf, zahlungen, &m_fehler, &m_anzahl, &m_summe) || !m_datei->flush()) {
+        if (m_fehler.isEmpty())
+            m_fehler = m_datei->errorString();
+        return false;
+    }
     return true;
 }
 
@@ -744,11 +760,8 @@ SepaZahlung SepaZahlungAusKandidat(const Abfrage &zeile, int n)
     return z;
 }
 
-bool SEPADateiSchreiben(clsSEPA &dokument, const QString &ordner, const SepaKopf &kopf,
-                        const QList<SepaZahlung> &zahlungen)
+bool SEPADateiFehler(const clsSEPA &dokument)
 {
-    if (dokument.schreiben(ordner, kopf, zahlungen))
-        return true;
     FehlerProtokollieren(DbFehler(Fehlernummer::AllgemeinerFehler, dokument.fehler()),
                          u"Fehler bei Erstellen der Fibu (SEPA-Datei)"_s, u"FibuUebergabeSEPA"_s);
     return false;

@@ -108,6 +108,12 @@ public:
     // cannot be written. A document written before and not finished is
     // discarded first.
     bool schreiben(const QString &ordner, const SepaKopf &kopf, const QList<SepaZahlung> &zahlungen);
+    // schreiben in two steps, for a caller that has the document made on
+    // another thread: anlegen opens the temporary file, on the caller's
+    // thread; fuellen writes the document into it, on any one thread, and
+    // on a failure leaves the file for verwerfen() on the caller's thread.
+    bool anlegen(const QString &ordner, SepaArt art);
+    bool fuellen(const SepaKopf &kopf, const QList<SepaZahlung> &zahlungen);
     // Gives the written document its name, replacing a file of that name.
     // No when nothing is written or the rename fails (fehler() set; the
     // temporary file is removed).
@@ -169,12 +175,11 @@ SepaFormat SEPAFormatEinstellung();
 // "Mitglieder-Nr: " and the member number.
 SepaZahlung SepaZahlungAusKandidat(const Abfrage &zeile, int n);
 
-// Writes the document of a new run (see clsSEPA::schreiben). A failure is
-// logged as "Fehler bei Erstellen der Fibu (SEPA-Datei)" of
-// "FibuUebergabeSEPA"; the document is left unfinished for the caller's
-// abschliessen() after its transaction has been committed.
-bool SEPADateiSchreiben(clsSEPA &dokument, const QString &ordner, const SepaKopf &kopf,
-                        const QList<SepaZahlung> &zahlungen);
+// Logs why the document of a new run could not be written, as
+// "Fehler bei Erstellen der Fibu (SEPA-Datei)" of "FibuUebergabeSEPA";
+// always no. The run leaves a written document unfinished for its
+// abschliessen() after the transaction has been committed.
+bool SEPADateiFehler(const clsSEPA &dokument);
 
 // Writes the document of the archived run DTAIndex again from its payment
 // rows (qryprmSEPAErneutErstellen) and finishes it; the collection or

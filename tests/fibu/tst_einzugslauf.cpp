@@ -179,6 +179,20 @@ private slots:
         QVERIFY(QDir(ProgrammOrdner() + QStringLiteral("/Fibu")).entryList({QStringLiteral("*.tmp")}, QDir::Files | QDir::Hidden).isEmpty());
     }
 
+    // The writer refuses a row after the due dates were advanced beside its
+    // checks: the run changes nothing, leaves no file and says why.
+    void zeileAbgelehnt()
+    {
+        ausfuehren(QStringLiteral("UPDATE Mitgliederstamm SET BLZ = '5205035' WHERE MitgliederID = 1002"));
+        const QString vorher = stand();
+        const QString ordner = ziel(QStringLiteral("abgelehnt"));
+        QVERIFY(!Einzugslauf::DtausUebergabe(auswahl(), Faellige, optionen(ordner)).erfolgreich);
+        QCOMPARE(stand(), vorher);
+        QCOMPARE(QDir(ordner).entryList(QDir::Files | QDir::Hidden), QStringList());
+        QVERIFY2(m_meldungen->texte().join(QLatin1Char('\n')).contains(QStringLiteral("es sind Fehler in 1 Datensätzen aufgetreten.")),
+                 qPrintable(m_meldungen->texte().join(QLatin1Char('\n'))));
+    }
+
     // Two workstations start runs over the same members at the same moment:
     // every member is collected once.
     void zweiLaeufeZugleich()
