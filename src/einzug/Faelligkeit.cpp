@@ -189,14 +189,9 @@ void Laufgruppen::zaehlen(qint64 mitglied, const QDate &faellig, std::optional<i
     ++m_anzahl[{faellig, *intervall}];
 }
 
-bool LaufFortschreiben(Datenbank &db, qint32 DTAIndex, const QString &Art, const QString &Ausfuehrungsdatum,
-                       const Laufgruppen &gruppen, bool zeilenOffen, const QDate &heute)
+bool LaufFortschreiben(Datenbank &db, qint32 DTAIndex, const QString &Art, const Laufgruppen &gruppen)
 {
-    return protokolliert([&] {
-        if (zeilenOffen)
-            zeilenSchliessen(db, DTAIndex, 0, Art, Ausfuehrungsdatum, heute);
-        mitgliederFortschreiben(db, DTAIndex, 0, Art, gruppen);
-    });
+    return protokolliert([&] { mitgliederFortschreiben(db, DTAIndex, 0, Art, gruppen); });
 }
 
 } // namespace Faelligkeit

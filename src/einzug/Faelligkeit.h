@@ -85,17 +85,15 @@ private:
 
 // The advance of a whole run: the members of `gruppen` with a row of kind
 // `Art` in run `DTAIndex` whose state lies between 10 and 150 are advanced
-// as NaechsteFaelligkeitSchreiben advances one member; with `zeilenOffen`
-// their open rows (Aktiv) are closed as it closes them, otherwise the run
-// wrote its rows closed already. One update of the members per group (and
-// one of the rows), so a run over many members costs a few statements.
+// as NaechsteFaelligkeitSchreiben advances one member. The runs write their
+// rows closed already, as it would close them. One update of the members
+// per group, so a run over many members costs a few statements.
 //
 // Part of the caller's transaction, without a savepoint of its own (a
 // savepoint would copy every page the advance changes once more): a failure
 // (a member without due date or interval, a group whose members are not
 // all advanced, a database error) is logged as above and answers no, and
 // the caller must then roll its transaction back, as a run does.
-bool LaufFortschreiben(Datenbank &db, qint32 DTAIndex, const QString &Art, const QString &Ausfuehrungsdatum,
-                       const Laufgruppen &gruppen, bool zeilenOffen, const QDate &heute = QDate::currentDate());
+bool LaufFortschreiben(Datenbank &db, qint32 DTAIndex, const QString &Art, const Laufgruppen &gruppen);
 
 } // namespace Faelligkeit

@@ -325,7 +325,7 @@ Ergebnis dtausLauf(const Einzugsauswahl &auswahl, const Markierung &markiert, co
         std::future<asoDTAClass::Aufbereitung> aufbereitung =
             std::async(std::launch::async, [&dta, &zahlungen] { return dta.Aufbereiten(zahlungen); });
         const bool fortgeschrieben =
-            Faelligkeit::LaufFortschreiben(db, ergebnis.lauf, art, ausfuehrung, laufgruppen(faellig), false);
+            Faelligkeit::LaufFortschreiben(db, ergebnis.lauf, art, laufgruppen(faellig));
         asoDTAClass::Aufbereitung aufbereitet = aufbereitung.get();
         if (!fortgeschrieben || !dta.CreateDtaDTAUS(db, std::move(aufbereitet)))
             return ergebnis;
@@ -440,7 +440,7 @@ Ergebnis sepaLauf(const Einzugsauswahl &auswahl, const Markierung &markiert, con
         archiv.ausfuehren();
 
         const bool fortgeschrieben =
-            Faelligkeit::LaufFortschreiben(db, ergebnis.lauf, art, auftrag.ausfuehrungText, laufgruppen(faellig), false);
+            Faelligkeit::LaufFortschreiben(db, ergebnis.lauf, art, laufgruppen(faellig));
         if (!gefuellt.get()) {
             SEPADateiFehler(dokument);
             return ergebnis;

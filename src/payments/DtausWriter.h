@@ -24,6 +24,10 @@ class Dateiabschluss;
 //   if (dta.CreateDtaDTAUS(db, jahr, monat, art, 0))
 //       bytes = dta.WriteDtaDisk(db, {}, lauf, firma, art, inhaber, blz, bank, konto, false, extern, ordner);
 //
+// A collection run hands over the rows it has just written instead
+// (Aufbereiten, then CreateDtaDTAUS with the result), and the file stays in
+// the object between the two steps.
+//
 // Both operations work on the caller's connection and inside its transaction
 // (their own table writes are a savepoint of it), so a run that rolls back
 // also takes back the work tables, error rows and archive row.
@@ -131,7 +135,8 @@ public:
     Aufbereitung Aufbereiten(const QList<QVariantList> &zeilen) const;
     bool CreateDtaDTAUS(Datenbank &db, Aufbereitung aufbereitung);
 
-    // Writes the work tables (or the file this object has prepared) as the file DTAUS0 into the folder `Ziel` and as
+    // Writes the work tables (or the file this object has prepared from a
+    // run's rows) as the file DTAUS0 into the folder `Ziel` and as
     // Fibu/<Art>_DTAUS into the program folder, records the run in
     // DTA_Archiv (a new row, or for `Erneut` the row of DTAIndex updated),
     // empties the work tables and returns the file's size; 0 on failure.
