@@ -343,14 +343,20 @@ QList<QVariantList> quelleLesen(Datenbank &db, qint16 Jahr, qint16 Monat, const 
     return zeilen;
 }
 
-// Writes `inhalt` to `datei` under its temporary name.
-void schreibenOderFehler(QSaveFile &datei, const QByteArray &inhalt)
+// Writes the parts of the file one after the other to `datei` under its
+// temporary name.
+void schreibenOderFehler(QSaveFile &datei, std::initializer_list<QByteArrayView> teile)
 {
     if (!datei.open(QIODevice::WriteOnly))
         throw DbFehler(Fehlernummer::NichtBeschreibbar,
                        QStringLiteral("Die Datei %1 kann nicht geschrieben werden: %2")
                            .arg(QDir::toNativeSeparators(datei.fileName()), datei.errorString()));
-    if (datei.write(inhalt) != inhalt.size() || !datei.flush())
+    for (const QByteArrayView teil : teile)
+        if (datei.write(teil.data(), teil.size()) != teil.size())
+            throw DbFehler(Fehlernummer::DatentraegerVoll,
+                           QStringLiteral("Die Datei %1 kann nicht vollständig geschrieben werden: %2")
+                               .arg(QDir::toNativeSeparators(datei.fileName()), datei.errorString()));
+    if (!datei.flush())
         throw DbFehler(Fehlernummer::DatentraegerVoll,
                        QStringLiteral("Die Datei %1 kann nicht vollständig geschrieben werden: %2")
                            .arg(QDir::toNativeSeparators(datei.fileName()), datei.errorString()));
@@ -696,9 +702,11 @@ qint64 asoDTAClass::WriteDtaDisk(Datenbank &db, const QString &Dateidatum, qint3
                                                   .arg(QDir::toNativeSeparators(programm.filePath(u"Fibu"_s))));
         const QString archivPfad = programm.filePath(u"Fibu/"_s + Art + u"_DTAUS"_s);
 
-        QByteArray inhalt;
+        // Records A and E, and the records C between them (those this object
+        // prepared, or those read from the work table).
+        QByteArray kopf, gelesen, schluss;
         int bloecke = 0;
-        bloeckeAnhaengen(inhalt, verketten(a, ASpalten).left(Blocklaenge), 1);
+        bloeckeAnhaengen(kopf, verketten(a, ASpalten).left(Blocklaenge), 1);
         ++bloecke;
         const bool alsLastschrift = a.value(u"3"_s) == QLatin1String("LK");
         const QString dateidatum = a.value(u"7"_s);
@@ -706,7 +714,6 @@ qint64 asoDTAClass::WriteDtaDisk(Datenbank &db, const QString &Dateidatum, qint3
 
         Satz e;
         if (m_vorbereitet) {
-            inhalt += m_vorbereitet->c;
             bloecke += m_vorbereitet->cBloecke;
             e = m_vorbereitet->e;
         } else {
@@ -720,7 +727,7 @@ qint64 asoDTAClass::WriteDtaDisk(Datenbank &db, const QString &Dateidatum, qint3
                 if (erweiterungen > 0)
                     verketten(cZeilen, CSpaltenErweiterung, text);
                 const int n = cBloecke(erweiterungen);
-                bloeckeAnhaengen(inhalt, text, n);
+                bloeckeAnhaengen(gelesen, text, n);
                 bloecke += n;
             }
             Abfrage eZeile(db, u"SELECT "_s + quoteListe(ESpalten) + u" FROM UsysDTAE"_s);
@@ -729,7 +736,7 @@ qint64 asoDTAClass::WriteDtaDisk(Datenbank &db, const QString &Dateidatum, qint3
                                QStringLiteral("Kein aktueller Datensatz: der Satz E fehlt in UsysDTAE."));
             e = satzLesen(eZeile, ESpalten);
         }
-        bloeckeAnhaengen(inhalt, verketten(e, ESpalten), 1);
+        bloeckeAnhaengen(schluss, verketten(e, ESpalten), 1);
         ++bloecke;
         const QString anzahl = e.value(u"4"_s);
         const QString summeKonten = e.value(u"6"_s);
@@ -740,8 +747,9 @@ qint64 asoDTAClass::WriteDtaDisk(Datenbank &db, const QString &Dateidatum, qint3
         // leaves whatever stood under those names before.
         QSaveFile datei(abschluss ? abschluss->vormerken(pfad) : pfad);
         QSaveFile archiv(abschluss ? abschluss->vormerken(archivPfad) : archivPfad);
-        schreibenOderFehler(datei, inhalt);
-        schreibenOderFehler(archiv, inhalt);
+        const QByteArray &saetzeC = m_vorbereitet ? m_vorbereitet->c : gelesen;
+        schreibenOderFehler(datei, {kopf, saetzeC, schluss});
+        schreibenOderFehler(archiv, {kopf, saetzeC, schluss});
         const qint64 groesse = datei.size();
         if (groesse != qint64(bloecke) * Blocklaenge || archiv.size() != groesse) {
             datei.cancelWriting();
