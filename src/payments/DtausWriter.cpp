@@ -158,7 +158,10 @@ public:
         const int breite = CBreiten[size_t(platz)];
         if (wert.size() != breite)
             throw DbFehler(Fehlernummer::AllgemeinerFehler,
-                           QStringLiteral("Feld C%1 hat %2 statt %3 Zeichen.").arg(CSpalten.at(platz)).arg(wert.size()).arg(breite));
+                           QStringLiteral("Feld C%1 hat %2 statt %3 Zeichen.")
+                               .arg(CSpalten.at(platz))
+                               .arg(wert.size())
+                               .arg(breite));
         std::copy(wert.cbegin(), wert.cend(), m_text.begin() + anfang(platz));
         m_gesetzt[size_t(platz)] = true;
     }
@@ -177,7 +180,10 @@ public:
     }
 
     // The record in its blocks, with this many extension parts.
-    QStringView bloecke(int erweiterungen) const { return QStringView(m_text).left(cBloecke(erweiterungen) * Blocklaenge); }
+    QStringView bloecke(int erweiterungen) const
+    {
+        return QStringView(m_text).left(cBloecke(erweiterungen) * Blocklaenge);
+    }
 
     // A record with only the given fields set.
     static CSatz vorlage(std::initializer_list<std::pair<QString, QString>> felder)

@@ -189,8 +189,8 @@ private slots:
         QVERIFY(!Einzugslauf::DtausUebergabe(auswahl(), Faellige, optionen(ordner)).erfolgreich);
         QCOMPARE(stand(), vorher);
         QCOMPARE(QDir(ordner).entryList(QDir::Files | QDir::Hidden), QStringList());
-        QVERIFY2(m_meldungen->texte().join(QLatin1Char('\n')).contains(QStringLiteral("es sind Fehler in 1 Datensätzen aufgetreten.")),
-                 qPrintable(m_meldungen->texte().join(QLatin1Char('\n'))));
+        const QString meldungen = m_meldungen->texte().join(QLatin1Char('\n'));
+        QVERIFY2(meldungen.contains(QStringLiteral("es sind Fehler in 1 Datensätzen aufgetreten.")), qPrintable(meldungen));
     }
 
     // Two workstations start runs over the same members at the same moment:
