@@ -430,7 +430,6 @@ void ausgeben(const char *vorsatz, const Ergebnis &e, bool mitSpeicher)
     std::fflush(stdout);
 }
 
-
 } // namespace
 
 int main(int argc, char **argv)

@@ -277,7 +277,8 @@ Ergebnis dtausLauf(const Einzugsauswahl &auswahl, const Markierung &markiert, co
     Ergebnis ergebnis;
     Dateiabschluss dateien;
     try {
-        // The file belongs to one chosen year, as its archive row does.
+        // The year must still be one chosen year, as when the writer was
+        // given it: "Alle Anzeigen" is refused with the type message.
         bool jahrOk = false;
         auswahl.jahr.toInt(&jahrOk);
         if (!jahrOk)
