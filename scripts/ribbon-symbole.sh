@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Copies the ribbon button pictures 1 to 53 from the Oxygen icon theme
-# (Debian package oxygen-icon-theme, LGPL-3+) into src/shell/ribbon/symbole/.
+# (Debian package oxygen-icon-theme, LGPL-3+) into src/anwendung/ribbon/symbole/.
 # The copies are part of the repository; this script only documents where
 # each one comes from and lets them be refreshed from a newer theme.
 set -euo pipefail
 
 QUELLE=${OXYGEN:-/usr/share/icons/oxygen/base/32x32}
-ZIEL="$(cd "$(dirname "$0")/.." && pwd)/src/shell/ribbon/symbole"
+ZIEL="$(cd "$(dirname "$0")/.." && pwd)/src/anwendung/ribbon/symbole"
 
 # number  theme file                                 command(s) in the main menu
 ZUORDNUNG="

@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <QTest>
 
-// Checks SEPA documents against the banks' schemas (tests/payments/
+// Checks SEPA documents against the banks' schemas (tests/bankdateien/
 // sepa-schemas) with libxml2.
 
 // The schema files a document of each kind and format must satisfy: the
