@@ -73,6 +73,12 @@ CREATE TABLE tblDaten (
 );
 CREATE INDEX tblDaten_Lauf ON tblDaten (DTAIndex, MitgliederID);
 CREATE INDEX tblDaten_Mitglied ON tblDaten (MitgliederID, Aktiv);
+-- A member is collected once per due date and kind: no second payment row
+-- for the same member, due date after the collection and kind, whatever
+-- path writes it. A debit the bank returned (RueckbuchungJN) is left out,
+-- so its fee can be collected again for that due date.
+CREATE UNIQUE INDEX tblDaten_EinmalJeFaelligkeit ON tblDaten (MitgliederID, NaechsteFaelligkeit, Art)
+    WHERE RueckbuchungJN = 0;
 
 -- One row per written collection file. Each run number has exactly one row;
 -- re-creating a DTAUS file updates it, re-creating a SEPA file leaves it.

@@ -503,6 +503,21 @@ bool asoDTAClass::CreateDtaDTAUS(Datenbank &db, Aufbereitung aufbereitung)
     });
 }
 
+void asoDTAClass::FehlerzeilenNachtragen(Datenbank &db) const
+{
+    if (m_fehlerzeilen.isEmpty())
+        return;
+    Abfrage fehlerZeile(db, QStringLiteral("INSERT INTO DTA_Fehlertabelle (Satz, AName, Feld, FehlerBez) "
+                                           "VALUES (:prmSatz, :prmAName, :prmFeld, :prmFehlerBez)"));
+    for (const Fehler &f : m_fehlerzeilen) {
+        fehlerZeile.binde(QStringLiteral("prmSatz"), f.satz)
+            .binde(QStringLiteral("prmAName"), f.name.isNull() ? QVariant() : QVariant(f.name.toString()))
+            .binde(QStringLiteral("prmFeld"), f.feld)
+            .binde(QStringLiteral("prmFehlerBez"), f.text);
+        fehlerZeile.ausfuehren();
+    }
+}
+
 void asoDTAClass::aufbereiten(const QList<QVariantList> &zeilen, Aufbereitung &a, Blockeinfuegung *einC) const
 {
     a.zeilen = int(zeilen.size());
@@ -576,6 +591,7 @@ bool asoDTAClass::erstellen(Datenbank &db, bool inArbeitstabellen,
                             const std::function<Aufbereitung(Blockeinfuegung *)> &aufbereitet)
 {
     m_vorbereitet.reset();
+    m_fehlerzeilen.clear();
     try {
         Transaktion t(db);
         arbeitstabellenLeeren(db);
@@ -629,15 +645,8 @@ bool asoDTAClass::erstellen(Datenbank &db, bool inArbeitstabellen,
         const bool ja = j == 0 && i >= MindestSaetze;
         if (!ja && einC)   // no file: the work tables stay empty
             db.ausfuehren(QStringLiteral("DELETE FROM UsysDTAC"));
-        Abfrage fehlerZeile(db, QStringLiteral("INSERT INTO DTA_Fehlertabelle (Satz, AName, Feld, FehlerBez) "
-                                               "VALUES (:prmSatz, :prmAName, :prmFeld, :prmFehlerBez)"));
-        for (const Fehler &f : std::as_const(auf.fehler)) {
-            fehlerZeile.binde(QStringLiteral("prmSatz"), f.satz)
-                .binde(QStringLiteral("prmAName"), f.name.isNull() ? QVariant() : QVariant(f.name.toString()))
-                .binde(QStringLiteral("prmFeld"), f.feld)
-                .binde(QStringLiteral("prmFehlerBez"), f.text);
-            fehlerZeile.ausfuehren();
-        }
+        m_fehlerzeilen = auf.fehler;
+        FehlerzeilenNachtragen(db);
 
         if (ja && einC) {
             einC->abschliessen();

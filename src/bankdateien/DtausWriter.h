@@ -30,7 +30,10 @@ class Dateiabschluss;
 //
 // Both operations work on the caller's connection and inside its transaction
 // (their own table writes are a savepoint of it), so a run that rolls back
-// also takes back the work tables, error rows and archive row.
+// also takes back the work tables and archive row. The error rows would go
+// with them: a caller that rolls back after a refusal writes them again
+// afterwards (FehlerzeilenNachtragen), so that the message sending the user
+// to DTA_Fehlertabelle stays true.
 //
 // Property setters never stop the caller: a refused value clears the
 // validity flag and stores its code (1..7); a later refusal overwrites the
@@ -135,6 +138,12 @@ public:
     Aufbereitung Aufbereiten(const QList<QVariantList> &zeilen) const;
     bool CreateDtaDTAUS(Datenbank &db, Aufbereitung aufbereitung);
 
+    // The rows the last CreateDtaDTAUS added to DTA_Fehlertabelle.
+    const QList<Fehler> &Fehlerzeilen() const { return m_fehlerzeilen; }
+    // Adds them to DTA_Fehlertabelle again, on `db` and outside the
+    // transaction whose rollback took them back. Throws DbFehler.
+    void FehlerzeilenNachtragen(Datenbank &db) const;
+
     // Writes the work tables (or the file this object has prepared from a
     // run's rows) as the file DTAUS0 into the folder `Ziel` and as
     // Fibu/<Art>_DTAUS into the program folder, records the run in
@@ -185,4 +194,5 @@ private:
     QString m_ausfDatum;
     QString m_textschluessel;
     std::optional<Vorbereitet> m_vorbereitet;
+    QList<Fehler> m_fehlerzeilen;
 };

@@ -752,6 +752,7 @@ SepaZahlung SepaZahlungAusKandidat(const Abfrage &zeile, int n)
     z.betrag = zeile.betrag(u"Mitgliedsbetrag"_s) * zeile.zahl(u"Intervall"_s);
     if (!zeile.janein(u"ErstAbbuchungJN"_s))
         z.betrag += zeile.betrag(u"Bearbeitungsbetrag"_s);
+    z.betrag = Betrag::ausCent(z.betrag.cent());   // whole cents, as a run's payment row holds it
     z.mandatsId = zeile.text(u"MandatsID"_s);
     z.mandatsDatum = zeile.datum(u"AusgestelltAm"_s);
     z.zweck = zeile.text(u"SepaZweck"_s);

@@ -14,7 +14,7 @@ Betrag Einzugsbetrag(int intervall, Betrag monatsbeitrag, Betrag bearbeitungsbet
     Betrag summe = monatsbeitrag * intervall;
     if (!erstAbbuchungErfolgt)
         summe += bearbeitungsbetrag;
-    return summe;
+    return Betrag::ausCent(summe.cent());
 }
 
 Betrag Kandidat::betrag() const

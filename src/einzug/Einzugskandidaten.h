@@ -54,7 +54,10 @@ Q_DECLARE_TYPEINFO(Kandidat, Q_RELOCATABLE_TYPE);
 
 // The amount one run collects from a member: the monthly fee for the months
 // of the interval, plus the processing fee while the first collection is
-// still to come.
+// still to come, rounded to whole cents (half a cent away from zero). This
+// is the one rounding of a collection: the list, the payment row, the bank
+// file, the archive's sums and everything read from the rows carry this
+// amount, so ten fees of 8,333 € make 83,30 € everywhere.
 Betrag Einzugsbetrag(int intervall, Betrag monatsbeitrag, Betrag bearbeitungsbetrag, bool erstAbbuchungErfolgt);
 
 // The candidates of the choice in member-number order (states 10 to 30,

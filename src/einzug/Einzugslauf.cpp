@@ -16,6 +16,7 @@
 #include "SepaVorgaben.h"
 #include "Transaktion.h"
 #include "Verarbeitungsstatus.h"
+#include "Vorpruefung.h"
 #include "tswDTAOpt.h"
 
 #include <QDir>
@@ -163,15 +164,35 @@ private:
     }
 };
 
+// Whether the values a collection of the member rests on are the same in
+// both: due date, state, interval and amount (with whether the first
+// collection is made). A marked member whose row changed in one of them
+// since the list was read is no longer the debit the user chose; another
+// workstation may have collected it meanwhile, and with "Alle Anzeigen" it
+// would still fit the choice.
+bool gleicheZahlung(const Kandidat &gelistet, const Kandidat &jetzt)
+{
+    return gelistet.naechsteFaelligkeit == jetzt.naechsteFaelligkeit && gelistet.status == jetzt.status
+           && gelistet.intervall == jetzt.intervall && gelistet.ohneIntervall == jetzt.ohneIntervall
+           && gelistet.erstAbbuchung == jetzt.erstAbbuchung && gelistet.betrag() == jetzt.betrag();
+}
+
 // The marked members among the candidates the run reads inside its
 // transaction: those still due are returned in the order they were marked
 // (and counted as collected), the others counted as skipped. The read locks
 // the members (see KandidatenLesen), so no other run takes them until this
-// one ends; a member whose row changed since the list was read is taken as
-// the row now holds it. When every listed member is still due as listed,
-// the run works on the caller's list itself.
+// one ends. A listed member whose due date, state, interval or amount
+// changed since the list was read is skipped; one whose other values changed
+// (account, name, purpose) is taken as the row now holds them. When every
+// listed member is still due as listed, the run works on the caller's list
+// itself.
+//
+// Skipped as well, before anything is written: a member without due date or
+// interval, which the due-date advance could not move on, and a member
+// already collected for the due date this collection would write, the same
+// payment rows of kind `art` the database's unique index counts.
 QList<Kandidat> markierteLesen(Datenbank &db, const Einzugsauswahl &auswahl, const Markierung &markiert,
-                               Ergebnis &ergebnis, bool *keineKandidaten = nullptr)
+                               const QString &art, Ergebnis &ergebnis, bool *keineKandidaten = nullptr)
 {
     Kandidatenabgleich abgleich = KandidatenAbgleichen(db, auswahl, markiert.gesucht, markiert.gelistet);
     if (keineKandidaten)
@@ -179,31 +200,49 @@ QList<Kandidat> markierteLesen(Datenbank &db, const Einzugsauswahl &auswahl, con
     const bool jederWieGelistet = !markiert.gelistet.isEmpty() && abgleich.neuGelesen.isEmpty()
                                   && markiert.gesucht.size() == markiert.nummern.size()
                                   && !abgleich.unveraendert.contains(false);
-    if (jederWieGelistet) {
-        ergebnis.gebucht += markiert.nummern;
-        return markiert.gelistet;
-    }
     QList<Kandidat> faellig;
-    faellig.reserve(markiert.nummern.size());
-    QSet<qint64> genommen;   // a member marked twice is collected once
-    for (qint64 id : markiert.nummern) {
-        const qsizetype p = markiert.platz(id);
-        const auto neu = abgleich.neuGelesen.find(id);
-        if (genommen.contains(id)) {
-            ergebnis.uebersprungen.append(id);
-            continue;
+    if (jederWieGelistet) {
+        faellig = markiert.gelistet;
+    } else {
+        faellig.reserve(markiert.nummern.size());
+        QSet<qint64> genommen;   // a member marked twice is collected once
+        for (qint64 id : markiert.nummern) {
+            const qsizetype p = markiert.platz(id);
+            const auto neu = abgleich.neuGelesen.find(id);
+            if (genommen.contains(id)) {
+                ergebnis.uebersprungen.append(id);
+                continue;
+            }
+            if (p >= 0 && abgleich.unveraendert.at(p))
+                faellig.append(markiert.gelistet.at(p));
+            else if (neu != abgleich.neuGelesen.end() && (p < 0 || gleicheZahlung(markiert.gelistet.at(p), *neu)))
+                faellig.append(std::move(*neu));
+            else {
+                ergebnis.uebersprungen.append(id);
+                continue;
+            }
+            genommen.insert(id);
         }
-        if (p >= 0 && abgleich.unveraendert.at(p))
-            faellig.append(markiert.gelistet.at(p));
-        else if (neu != abgleich.neuGelesen.end())
-            faellig.append(std::move(*neu));
-        else {
-            ergebnis.uebersprungen.append(id);
-            continue;
-        }
-        genommen.insert(id);
-        ergebnis.gebucht.append(id);
     }
+
+    const QSet<qint64> eingezogen = Vorpruefung::Eingezogene(db, faellig, art);
+    const auto ausgeschlossen = [&eingezogen](const Kandidat &k) {
+        return !k.naechsteFaelligkeit.isValid() || k.ohneIntervall || eingezogen.contains(k.mitgliederId);
+    };
+    if (std::any_of(faellig.cbegin(), faellig.cend(), ausgeschlossen)) {
+        QList<Kandidat> bleibende;
+        bleibende.reserve(faellig.size());
+        for (const Kandidat &k : std::as_const(faellig)) {
+            if (ausgeschlossen(k))
+                ergebnis.uebersprungen.append(k.mitgliederId);
+            else
+                bleibende.append(k);
+        }
+        faellig = std::move(bleibende);
+    }
+    ergebnis.gebucht.reserve(ergebnis.gebucht.size() + faellig.size());
+    for (const Kandidat &k : std::as_const(faellig))
+        ergebnis.gebucht.append(k.mitgliederId);
     return faellig;
 }
 
@@ -271,8 +310,9 @@ QString Verwendungszweck2(const Kandidat &k, const QDate &neueFaelligkeit)
 
 namespace {
 
-Ergebnis dtausLauf(const Einzugsauswahl &auswahl, const Markierung &markiert, const tswDTAOpt &optionen,
-                   const Fortschritt &fortschritt)
+// The DTAUS run with the writer `dta`, in its transaction.
+Ergebnis dtausLaufMit(asoDTAClass &dta, const Einzugsauswahl &auswahl, const Markierung &markiert,
+                      const tswDTAOpt &optionen, const Fortschritt &fortschritt)
 {
     Ergebnis ergebnis;
     Dateiabschluss dateien;
@@ -294,7 +334,7 @@ Ergebnis dtausLauf(const Einzugsauswahl &auswahl, const Markierung &markiert, co
             fortschritt.beginnen(int(markiert.nummern.size()));
         Zahlungszeilen zeilen(db);
         int gezaehlt = 0;
-        const QList<Kandidat> faellig = markierteLesen(db, auswahl, markiert, ergebnis);
+        const QList<Kandidat> faellig = markierteLesen(db, auswahl, markiert, art, ergebnis);
         const QString ausfuehrung = optionen.AusfDatum.toString(QStringLiteral("dd.MM.yyyy"));
         const QString adatum = Faelligkeit::AusfuehrungsdatumSpalte(ausfuehrung);
         const QDate edatum = QDate::currentDate();
@@ -317,7 +357,6 @@ Ergebnis dtausLauf(const Einzugsauswahl &auswahl, const Markierung &markiert, co
         zeilen.abschliessen();
         const int schritt = int(markiert.nummern.size());
 
-        asoDTAClass dta;
         DtaOptionen::WriterEinstellen(dta, optionen);
         melden(fortschritt, schritt, QStringLiteral("Daten werden vorbereitet..."));
         // Checking the rows and making the records needs no database: it is
@@ -347,6 +386,24 @@ Ergebnis dtausLauf(const Einzugsauswahl &auswahl, const Markierung &markiert, co
     return ergebnis;
 }
 
+Ergebnis dtausLauf(const Einzugsauswahl &auswahl, const Markierung &markiert, const tswDTAOpt &optionen,
+                   const Fortschritt &fortschritt)
+{
+    asoDTAClass dta;
+    const Ergebnis ergebnis = dtausLaufMit(dta, auswahl, markiert, optionen, fortschritt);
+    // The rows the writer refused went into DTA_Fehlertabelle inside the
+    // run's transaction, which the failure rolled back: they are written
+    // again now, so the table holds what the writer's message points to.
+    if (!ergebnis.erfolgreich && !dta.Fehlerzeilen().isEmpty()) {
+        Protokolliert(false, LogText, LogFunktion, [&] {
+            Datenbank db = DatenbankOeffnen();
+            dta.FehlerzeilenNachtragen(db);
+            return true;
+        });
+    }
+    return ergebnis;
+}
+
 Ergebnis sepaLauf(const Einzugsauswahl &auswahl, const Markierung &markiert, const SepaAuftrag &auftrag)
 {
     Ergebnis ergebnis;
@@ -360,7 +417,7 @@ Ergebnis sepaLauf(const Einzugsauswahl &auswahl, const Markierung &markiert, con
     try {
         Datenbank db = DatenbankOeffnen();
         Transaktion t(db);
-        const QList<Kandidat> faellig = markierteLesen(db, auswahl, markiert, ergebnis, &keineKandidaten);
+        const QList<Kandidat> faellig = markierteLesen(db, auswahl, markiert, art, ergebnis, &keineKandidaten);
         if (keineKandidaten) {
             ergebnis.uebersprungen.clear();
             throw KeineKandidaten{};

@@ -18,11 +18,16 @@ struct tswDTAOpt;
 // always for a test run); its files take their names only after that.
 //
 // Marked members are taken by member number, never by their position in a
-// list. A marked member who is no longer due when the run reaches it (its
-// due date changed or another workstation collected it meanwhile, its state
-// or interval changed) is skipped and reported, never collected twice. Two
-// runs over the same members at once are served one after the other: the
-// second finds the members collected and skips them.
+// list. A marked member who is no longer due when the run reaches it, or
+// whose due date, state, interval or amount changed since the list was read
+// (another workstation collected it meanwhile, even if it still fits the
+// choice), is skipped and reported, never collected twice; so is a member
+// already collected for the due date this run would collect (a payment row
+// of the run's kind for it that did not come back from the bank), and a
+// member without due date or interval, which the run could not move on.
+// The database itself refuses a second such payment row (a unique index).
+// Two runs over the same members at once are served one after the other:
+// the second finds the members collected and skips them.
 namespace Einzugslauf {
 
 // Progress of a run: the number of steps once, then each step with a text.
@@ -50,7 +55,8 @@ Ergebnis DtausUebergabe(const Einzugsauswahl &auswahl, const QList<qint64> &mark
                         const Fortschritt &fortschritt = {});
 // The same for the marked candidates as the member accounts list read them:
 // the run checks each against the member's row inside its transaction and
-// reads only a changed one anew (see KandidatenAbgleichen).
+// reads only a changed one anew (see KandidatenAbgleichen); a changed due
+// date, state, interval or amount skips the member.
 Ergebnis DtausUebergabe(const Einzugsauswahl &auswahl, const QList<Kandidat> &markiert, const tswDTAOpt &optionen,
                         const Fortschritt &fortschritt = {});
 

@@ -79,8 +79,15 @@ void zeilenSchliessen(Datenbank &db, qint32 DTAIndex, qint32 mitglied, const QSt
 // per due date and interval, with the exit rule (a new due date on or after
 // the exit date ends the membership) and FRST or an empty sequence type
 // turning into RCUR written as conditions. Throws on a failure.
+//
+// `nachZeile`: a run's advance, whose payment rows carry the new due date
+// each member was collected for. A group's statement then takes only the
+// members whose row in the run holds that group's new due date, so a member
+// another group has just moved onto this group's due date (one interval
+// apart, as a choice of all months or years lists them) is not matched
+// again: every member moves once, from the due date it was collected for.
 void mitgliederFortschreiben(Datenbank &db, qint32 DTAIndex, qint32 mitglied, const QString &Art,
-                             const Laufgruppen &laufgruppen)
+                             const Laufgruppen &laufgruppen, bool nachZeile)
 {
     if (laufgruppen.ohneWerte() != 0)
         throw DbFehler(NullVerwendet, QStringLiteral("Unzulässige Verwendung von Null: Mitglied %1 hat kein "
@@ -100,7 +107,8 @@ void mitgliederFortschreiben(Datenbank &db, qint32 DTAIndex, qint32 mitglied, co
         "AND Verarbeitungsstatus BETWEEN :prmStatusVon AND :prmStatusBis "
         "AND EinzugsID IN (SELECT e.EinzugsID FROM Einzugsermaechtigung AS e WHERE e.Intervall = :prmIntervall) "
         "AND MitgliederID IN (SELECT t.MitgliederID FROM tblDaten AS t "
-        "WHERE t.DTAIndex = :prmDTAIndex AND t.Art = :prmArt)"));
+        "WHERE t.DTAIndex = :prmDTAIndex AND t.Art = :prmArt "
+        "AND (:prmNachZeile = 0 OR t.NaechsteFaelligkeit = :prmNeuInZeile))"));
     for (auto g = gruppen.cbegin(); g != gruppen.cend(); ++g) {
         const QDate neu = NaechsteFaelligkeitBerechnen(g.key().first, g.key().second);
         mitglieder.binde(QStringLiteral("prmNeu"), neu)
@@ -113,7 +121,9 @@ void mitgliederFortschreiben(Datenbank &db, qint32 DTAIndex, qint32 mitglied, co
             .binde(QStringLiteral("prmIntervall"), g.key().second)
             .binde(QStringLiteral("prmDTAIndex"), DTAIndex)
             .binde(QStringLiteral("prmArt"), Art)
-            .binde(QStringLiteral("prmMitglied"), mitglied);
+            .binde(QStringLiteral("prmMitglied"), mitglied)
+            .binde(QStringLiteral("prmNachZeile"), nachZeile ? 1 : 0)
+            .binde(QStringLiteral("prmNeuInZeile"), neu);
         if (mitglieder.ausfuehren() != g.value())
             throw DbFehler(Fehlernummer::AllgemeinerFehler,
                            QStringLiteral("Die Fälligkeit von %1 Mitgliedern fällig am %2 konnte nicht "
@@ -132,7 +142,7 @@ void fortschreiben(Datenbank &db, qint32 DTAIndex, qint32 mitglied, const QStrin
     Transaktion t(db);
     const Laufgruppen gruppen = gruppenLesen(db, DTAIndex, mitglied, Art);
     zeilenSchliessen(db, DTAIndex, mitglied, Art, Ausfuehrungsdatum, heute);
-    mitgliederFortschreiben(db, DTAIndex, mitglied, Art, gruppen);
+    mitgliederFortschreiben(db, DTAIndex, mitglied, Art, gruppen, false);
     t.commit();
 }
 
@@ -191,7 +201,7 @@ void Laufgruppen::zaehlen(qint64 mitglied, const QDate &faellig, std::optional<i
 
 bool LaufFortschreiben(Datenbank &db, qint32 DTAIndex, const QString &Art, const Laufgruppen &gruppen)
 {
-    return protokolliert([&] { mitgliederFortschreiben(db, DTAIndex, 0, Art, gruppen); });
+    return protokolliert([&] { mitgliederFortschreiben(db, DTAIndex, 0, Art, gruppen, true); });
 }
 
 } // namespace Faelligkeit

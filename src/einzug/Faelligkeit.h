@@ -87,7 +87,10 @@ private:
 // `Art` in run `DTAIndex` whose state lies between 10 and 150 are advanced
 // as NaechsteFaelligkeitSchreiben advances one member. The runs write their
 // rows closed already, as it would close them. One update of the members
-// per group, so a run over many members costs a few statements.
+// per group, so a run over many members costs a few statements. A member
+// is found by its row of the run, which holds the new due date it was
+// collected for: each moves once, also when the run collected members whose
+// due dates lie one interval apart.
 //
 // Part of the caller's transaction, without a savepoint of its own (a
 // savepoint would copy every page the advance changes once more): a failure

@@ -114,6 +114,12 @@ QList<Vorpruefungsfehler> KandidatPruefen(const Kandidat &k, const Einzugsart &a
         sepaPruefen(k, art.format, melden);
     else
         dtausPruefen(k, melden);
+    // A member whose due date cannot move on is not collected: the run
+    // would debit it and leave it due.
+    if (!k.naechsteFaelligkeit.isValid())
+        melden(FeldFaelligkeit, QStringLiteral("Fälligkeitsdatum fehlt"));
+    else if (k.ohneIntervall)
+        melden(FeldFaelligkeit, QStringLiteral("Einzugsintervall fehlt"));
     return fehler;
 }
 
@@ -122,14 +128,11 @@ QDate NeueFaelligkeit(const Kandidat &k)
     return Faelligkeit::NaechsteFaelligkeitBerechnen(k.naechsteFaelligkeit, k.intervall);
 }
 
-namespace {
-
-// The members among `kandidaten` already collected for the due date a
-// collection would now write: one statement per such date (a run has one
-// or a few) over the range of their numbers, instead of one per member,
-// which on the server costs a round trip each.
-QSet<qint64> bereitsEingezogene(Datenbank &db, const QList<Kandidat> &kandidaten)
+QSet<qint64> Eingezogene(Datenbank &db, const QList<Kandidat> &kandidaten, const QString &art)
 {
+    // One statement per due date a collection would write (a run has one or
+    // a few) over the range of the members' numbers, instead of one per
+    // member, which on the server costs a round trip each.
     struct Bereich
     {
         qint64 von = std::numeric_limits<qint64>::max();
@@ -144,37 +147,43 @@ QSet<qint64> bereitsEingezogene(Datenbank &db, const QList<Kandidat> &kandidaten
         b.von = std::min(b.von, k.mitgliederId);
         b.bis = std::max(b.bis, k.mitgliederId);
     }
-    QHash<QDate, QSet<qint64>> gefunden;
-    Abfrage a(db, QStringLiteral(
+    QSet<qint64> eingezogen;
+    if (je.isEmpty())
+        return eingezogen;
+    // RueckbuchungJN = 0 written out: the file engine then reads the
+    // partial unique index on member, due date and kind.
+    const QString sql = QStringLiteral(
         "SELECT DISTINCT MitgliederID FROM tblDaten "
-        "WHERE erledigt = 1 AND NaechsteFaelligkeit = :prmFaellig AND MitgliederID BETWEEN :prmVon AND :prmBis"));
+        "WHERE MitgliederID BETWEEN :prmVon AND :prmBis AND NaechsteFaelligkeit = :prmFaellig "
+        "AND RueckbuchungJN = 0 AND ");
+    Abfrage a(db, sql + (art.isEmpty() ? QStringLiteral("erledigt = 1") : QStringLiteral("Art = :prmArt")));
+    QHash<QDate, QSet<qint64>> gefunden;
     for (auto b = je.cbegin(); b != je.cend(); ++b) {
         a.binde(QStringLiteral("prmFaellig"), b.key())
             .binde(QStringLiteral("prmVon"), b->von)
             .binde(QStringLiteral("prmBis"), b->bis);
+        if (!art.isEmpty())
+            a.binde(QStringLiteral("prmArt"), art);
         QSet<qint64> &ids = gefunden[b.key()];
         while (a.naechste())
             ids.insert(a.zahl(QStringLiteral("MitgliederID")));
         a.zuruecksetzen();
     }
-    QSet<qint64> eingezogen;
     for (const Kandidat &k : kandidaten)
         if (gefunden.value(NeueFaelligkeit(k)).contains(k.mitgliederId))
             eingezogen.insert(k.mitgliederId);
     return eingezogen;
 }
 
-} // namespace
-
 bool BereitsEingezogen(Datenbank &db, const Kandidat &k)
 {
-    return bereitsEingezogene(db, {k}).contains(k.mitgliederId);
+    return Eingezogene(db, {k}).contains(k.mitgliederId);
 }
 
 QList<Vorpruefungsfehler> Pruefen(Datenbank &db, const QList<Kandidat> &markiert, const Einzugsart &art)
 {
     QList<Vorpruefungsfehler> fehler;
-    const QSet<qint64> eingezogen = bereitsEingezogene(db, markiert);
+    const QSet<qint64> eingezogen = Eingezogene(db, markiert);
     for (const Kandidat &k : markiert) {
         fehler += KandidatPruefen(k, art);
         if (eingezogen.contains(k.mitgliederId))

@@ -4,6 +4,7 @@
 #include "SepaDokument.h"
 
 #include <QList>
+#include <QSet>
 #include <QString>
 
 class Datenbank;
@@ -61,8 +62,21 @@ QList<Vorpruefungsfehler> KandidatPruefen(const Kandidat &k, const Einzugsart &a
 // plus its interval.
 QDate NeueFaelligkeit(const Kandidat &k);
 
-// Whether the member has a collected payment row (erledigt) for the due
-// date a collection now would write. Throws DbFehler.
+// The members among `kandidaten` already collected for the due date a
+// collection of them would now write (NeueFaelligkeit): they have a payment
+// row for that due date that did not come back from the bank. A returned
+// debit (RueckbuchungJN) is no collection: its fee may be collected again
+// for the same due date, and a row written for it then counts again.
+//  - `art` empty (the check before a run): closed rows (erledigt) of any kind.
+//  - `art` a kind code (a run's own check, inside its transaction): every
+//    row of that kind, open or closed, exactly the rows the database's
+//    unique index on member, due date and kind counts, so a run skips a
+//    member before the database would refuse its row.
+// One statement per due date. Throws DbFehler.
+QSet<qint64> Eingezogene(Datenbank &db, const QList<Kandidat> &kandidaten, const QString &art = {});
+
+// Whether the member is already collected for the due date a collection now
+// would write (see Eingezogene). Throws DbFehler.
 bool BereitsEingezogen(Datenbank &db, const Kandidat &k);
 
 // Every problem of the marked members, member after member in the order

@@ -46,17 +46,46 @@ inline QString Testausgabe(const QString &bereich, const QString &name)
     return ordner;
 }
 
-// Candidates that carry only their member number: a run reads each of them
-// anew from its row.
-inline QList<Kandidat> nurNummern(const QList<qint64> &nummern)
+// The candidates of `auswahl` among `nummern`, in that order, as the member
+// accounts window's list reads them: what a run is handed for its marks.
+inline QList<Kandidat> Gelistete(const Einzugsauswahl &auswahl, const QList<qint64> &nummern)
 {
-    QList<Kandidat> k;
-    for (qint64 id : nummern) {
-        Kandidat n;
-        n.mitgliederId = id;
-        k.append(n);
+    Datenbank db = DatenbankOeffnen();
+    const QList<Kandidat> alle = KandidatenLesen(db, auswahl);
+    QList<Kandidat> liste;
+    for (qint64 id : nummern)
+        for (const Kandidat &k : alle)
+            if (k.mitgliederId == id)
+                liste.append(k);
+    return liste;
+}
+
+// A new member `id` with every value of member `vorlage` but its number and
+// mandate reference.
+inline void MitgliedKopieren(qint64 vorlage, qint64 id)
+{
+    Datenbank db = DatenbankOeffnen();
+    Abfrage lesen(db, QStringLiteral("SELECT * FROM Mitgliederstamm WHERE MitgliederID = :prmID"));
+    lesen.binde(QStringLiteral("prmID"), vorlage);
+    if (!lesen.naechste())
+        return;
+    const QVariantMap werte = lesen.zeile();
+    QStringList spalten, namen;
+    QVariantMap parameter;
+    for (auto w = werte.cbegin(); w != werte.cend(); ++w) {
+        spalten << w.key();
+        namen << QStringLiteral(":p") + QString::number(spalten.size());
+        QVariant wert = w.value();
+        if (w.key().compare(QLatin1String("MitgliederID"), Qt::CaseInsensitive) == 0)
+            wert = id;
+        else if (w.key().compare(QLatin1String("MandatsID"), Qt::CaseInsensitive) == 0)
+            wert = QStringLiteral("M-%1").arg(id);
+        parameter.insert(namen.last().mid(1), wert);
     }
-    return k;
+    Abfrage schreiben(db, QStringLiteral("INSERT INTO Mitgliederstamm (%1) VALUES (%2)")
+                              .arg(spalten.join(QLatin1Char(',')), namen.join(QLatin1Char(','))));
+    schreiben.binde(parameter);
+    schreiben.ausfuehren();
 }
 
 inline void ausfuehren(const QString &sql, const QVariantMap &parameter = {})

@@ -191,6 +191,47 @@ private slots:
         QCOMPARE(QDir(ordner).entryList(QDir::Files | QDir::Hidden), QStringList());
         const QString meldungen = m_meldungen->texte().join(QLatin1Char('\n'));
         QVERIFY2(meldungen.contains(QStringLiteral("es sind Fehler in 1 Datensätzen aufgetreten.")), qPrintable(meldungen));
+        // The message sends the user to the error table: the refused row
+        // stands there although the run was rolled back.
+        const QVariantMap fehler = zeile(QStringLiteral("SELECT Satz, Feld, FehlerBez FROM DTA_Fehlertabelle"));
+        QCOMPARE(fehler.value(QStringLiteral("Satz")).toInt(), 2);
+        QCOMPARE(fehler.value(QStringLiteral("Feld")).toString(), QStringLiteral("BLZ"));
+        QCOMPARE(fehler.value(QStringLiteral("FehlerBez")).toString(), QStringLiteral("ungültige Länge der Blz"));
+        QCOMPARE(zahl(QStringLiteral("SELECT COUNT(*) AS n FROM DTA_Fehlertabelle")), 1);
+    }
+
+    // Ten members at 8,333 € a month: each payment row holds 8,33, and the
+    // file's sum, the archive's sums and the rows agree on 83,30.
+    void betragAufCent()
+    {
+        QList<qint64> markiert;
+        for (qint64 id = 6001; id <= 6010; ++id) {
+            MitgliedKopieren(1002, id);
+            markiert << id;
+        }
+        ausfuehren(QStringLiteral("UPDATE Mitgliederstamm SET Mitgliedsbetrag = 83330, EinzugsID = 1, "
+                                  "ErstAbbuchungJN = 1 WHERE MitgliederID BETWEEN 6001 AND 6010"));
+        Einzugsauswahl a = auswahl();
+        a.einzugsId = 1;
+        const QString ordner = ziel(QStringLiteral("cent"));
+        const Einzugslauf::Ergebnis e = Einzugslauf::DtausUebergabe(a, markiert, optionen(ordner));
+        QVERIFY2(e.erfolgreich, qPrintable(m_meldungen->texte().join(QLatin1Char('\n'))));
+        Datenbank db = DatenbankOeffnen();
+        Abfrage z(db, QStringLiteral("SELECT Betrag FROM tblDaten WHERE DTAIndex = :prmLauf"));
+        z.binde(QStringLiteral("prmLauf"), e.lauf);
+        Betrag summe;
+        while (z.naechste()) {
+            QCOMPARE(z.betrag(QStringLiteral("Betrag")).text(4), QStringLiteral("8,3300"));
+            summe += z.betrag(QStringLiteral("Betrag"));
+        }
+        QCOMPARE(summe.text(4), QStringLiteral("83,3000"));
+        QFile datei(QDir(ordner).filePath(QStringLiteral("DTAUS0")));
+        QVERIFY(datei.open(QIODevice::ReadOnly));
+        const QByteArray e8 = datei.readAll().right(128).mid(64, 13);
+        QCOMPARE(e8, QByteArray("0000000008330"));
+        const QVariantMap archiv = zeile(QStringLiteral("SELECT SummeBetraege FROM DTA_Archiv WHERE DTAIndex = :prmLauf"),
+                                         {{QStringLiteral("prmLauf"), e.lauf}});
+        QCOMPARE(archiv.value(QStringLiteral("SummeBetraege")).toString(), QStringLiteral("0000000008330"));
     }
 
     // Two workstations start runs over the same members at the same moment:

@@ -209,7 +209,7 @@ private slots:
                         QStringLiteral("Gewerkschaft Nordhessen"), QStringLiteral("DE64520503531000484531"),
                         QStringLiteral("HELADEF1KAS"), QStringLiteral("DE98ZZZ09999999999"), 2,
                         QStringLiteral("Kasseler Sparkasse"), 0},
-                       nurNummern(Faellige));
+                       Gelistete(FaelligeAuswahl(), Faellige));
         Bedienung s(&fenster);
         s.setzen(QStringLiteral("txtLW"), ziel(QStringLiteral("fehlschlag")) + QStringLiteral("/gibt-es-nicht"));
         s.klick(QStringLiteral("cmdCreateDTA"));

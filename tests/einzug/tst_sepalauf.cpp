@@ -3,6 +3,7 @@
 // longer due, failing runs, two runs at once, and the execution dates the
 // run window offers.
 #include "Datenbank.h"
+#include "DbFehler.h"
 #include "Einzugsfaelle.h"
 #include "Einzugslauf.h"
 #include "SepaSchema.h"
@@ -170,23 +171,8 @@ private slots:
     void vieleMitglieder()
     {
         QList<qint64> markiert;
-        const QVariantMap vorlage = mitglied(1002);
         for (qint64 id = 5100; id > 5000; --id) {
-            QStringList spalten, namen;
-            QVariantMap werte;
-            for (auto w = vorlage.cbegin(); w != vorlage.cend(); ++w) {
-                spalten << w.key();
-                namen << QStringLiteral(":p") + QString::number(spalten.size());
-                QVariant wert = w.value();
-                if (w.key().compare(QLatin1String("MitgliederID"), Qt::CaseInsensitive) == 0)
-                    wert = id;
-                else if (w.key().compare(QLatin1String("MandatsID"), Qt::CaseInsensitive) == 0)
-                    wert = QStringLiteral("M-%1").arg(id);
-                werte.insert(namen.last().mid(1), wert);
-            }
-            ausfuehren(QStringLiteral("INSERT INTO Mitgliederstamm (%1) VALUES (%2)")
-                           .arg(spalten.join(QLatin1Char(',')), namen.join(QLatin1Char(','))),
-                       werte);
+            MitgliedKopieren(1002, id);
             markiert << id;
         }
         markiert << 1001;
@@ -295,6 +281,214 @@ private slots:
                  (QStringList{QStringLiteral("MitgliederID=1002 IBAN=DE89370400440532013000 Empfaenger=Erika Neu"),
                               QStringLiteral("MitgliederID=1003 IBAN=%1 Empfaenger=Hans Gleich")
                                   .arg(liste.at(Faellige.indexOf(1003)).iban)}));
+    }
+
+    // One run over members whose due dates lie one interval apart, as a
+    // choice of all months (or all years) lists them: each member moves on
+    // once, by its interval, from the due date it was collected for, as its
+    // payment row says.
+    void mehrereFaelligkeiten_data()
+    {
+        QTest::addColumn<int>("einzugsId");
+        QTest::addColumn<int>("monate");
+        QTest::addColumn<bool>("dtaus");
+        QTest::addRow("monatlich") << 1 << 1 << false;
+        QTest::addRow("vierteljährlich") << 2 << 3 << false;
+        QTest::addRow("jährlich") << 4 << 12 << false;
+        QTest::addRow("monatlich, DTAUS") << 1 << 1 << true;
+        QTest::addRow("vierteljährlich, DTAUS") << 2 << 3 << true;
+    }
+    void mehrereFaelligkeiten()
+    {
+        QFETCH(int, einzugsId);
+        QFETCH(int, monate);
+        QFETCH(bool, dtaus);
+        const QList<qint64> mitglieder{1001, 1002, 1003, 1004, 1005};
+        const QList<QDate> faellig{QDate(2027, 1, 1), QDate(2027, 2, 1), QDate(2027, 3, 1), QDate(2027, 4, 1),
+                                   QDate(2028, 1, 1)};
+        for (qsizetype i = 0; i < mitglieder.size(); ++i)
+            ausfuehren(QStringLiteral("UPDATE Mitgliederstamm SET NaechsteFaelligkeit = :prmFaellig, "
+                                      "EinzugsID = :prmEinzug, Mitgliedsbetrag = 100000, AbbuchungJN = 0, "
+                                      "Austrittsdatum = NULL, Verarbeitungsstatus = 20 WHERE MitgliederID = :prmID"),
+                       {{QStringLiteral("prmFaellig"), faellig.at(i)},
+                        {QStringLiteral("prmEinzug"), einzugsId},
+                        {QStringLiteral("prmID"), mitglieder.at(i)}});
+        Einzugsauswahl a = auswahl();
+        a.einzugsId = einzugsId;
+        a.monat = QStringLiteral("*");
+        // The DTAUS file wants one year; a SEPA run takes all years.
+        a.jahr = dtaus ? QStringLiteral("2027") : QStringLiteral("*");
+        const QList<qint64> markiert = dtaus ? mitglieder.mid(0, 4) : mitglieder;
+        const QString ordner = ziel(QStringLiteral("faelligkeiten-%1-%2").arg(monate).arg(dtaus));
+        const Einzugslauf::Ergebnis e = dtaus
+                                            ? Einzugslauf::DtausUebergabe(a, Gelistete(a, markiert), DtausOptionen(ordner))
+                                            : Einzugslauf::SepaUebergabe(a, Gelistete(a, markiert), auftrag(ordner));
+        QVERIFY2(e.erfolgreich, qPrintable(m_meldungen->texte().join(QLatin1Char('\n'))));
+        QCOMPARE(e.gebucht, markiert);
+        for (qsizetype i = 0; i < markiert.size(); ++i) {
+            const QDate neu = faellig.at(i).addMonths(monate);
+            QCOMPARE(mitglied(markiert.at(i)).value(QStringLiteral("NaechsteFaelligkeit")).toDate(), neu);
+            QCOMPARE(zeile(QStringLiteral("SELECT NaechsteFaelligkeit FROM tblDaten WHERE DTAIndex = :prmLauf "
+                                          "AND MitgliederID = :prmID"),
+                           {{QStringLiteral("prmLauf"), e.lauf}, {QStringLiteral("prmID"), markiert.at(i)}})
+                         .value(QStringLiteral("NaechsteFaelligkeit"))
+                         .toDate(),
+                     neu);
+        }
+    }
+
+    // Two workstations list all months: the first collects the members, the
+    // second runs on the list it read before that run ended. The members'
+    // due dates have moved on but still fit the choice: the second run skips
+    // and reports each of them and debits nobody again.
+    void listeVorDemLaufGelesen_data()
+    {
+        QTest::addColumn<bool>("dtaus");
+        QTest::addRow("SEPA") << false;
+        QTest::addRow("DTAUS") << true;
+    }
+    void listeVorDemLaufGelesen()
+    {
+        QFETCH(bool, dtaus);
+        Einzugsauswahl a = auswahl();
+        a.monat = QStringLiteral("*");
+        a.jahr = dtaus ? QStringLiteral("2030") : QStringLiteral("*");
+        const QList<Kandidat> erste = Gelistete(a, Faellige);
+        const QList<Kandidat> zweite = Gelistete(a, Faellige);
+        QCOMPARE(zweite.size(), Faellige.size());
+        const auto lauf = [&](const QList<Kandidat> &liste, const QString &name) {
+            const QString ordner = ziel(name + (dtaus ? QStringLiteral("-dtaus") : QString()));
+            return dtaus ? Einzugslauf::DtausUebergabe(a, liste, DtausOptionen(ordner))
+                         : Einzugslauf::SepaUebergabe(a, liste, auftrag(ordner));
+        };
+        const Einzugslauf::Ergebnis e1 = lauf(erste, QStringLiteral("vorher-erste"));
+        QVERIFY2(e1.erfolgreich, qPrintable(m_meldungen->texte().join(QLatin1Char('\n'))));
+        QCOMPARE(e1.gebucht, Faellige);
+        const Einzugslauf::Ergebnis e2 = lauf(zweite, QStringLiteral("vorher-zweite"));
+        QVERIFY(!e2.erfolgreich);
+        QVERIFY(e2.gebucht.isEmpty());
+        QCOMPARE(e2.uebersprungen, Faellige);
+        for (qint64 id : Faellige)
+            QCOMPARE(zahl(QStringLiteral("SELECT COUNT(*) AS n FROM tblDaten WHERE MitgliederID = %1").arg(id)), 1);
+        QCOMPARE(mitglied(1002).value(QStringLiteral("NaechsteFaelligkeit")).toDate(), QDate(2030, 4, 30));
+    }
+
+    // A debit the bank returned is no collection: the fee can be collected
+    // again for that due date. A member collected for it and not returned is
+    // skipped and reported by the run, and the database itself refuses a
+    // second payment row for the same member, due date and kind.
+    void zurueckgebuchtUndDoppelt()
+    {
+        const Einzugslauf::Ergebnis erste =
+            Einzugslauf::SepaUebergabe(auswahl(), Faellige, auftrag(ziel(QStringLiteral("rueck-erste"))));
+        QVERIFY(erste.erfolgreich);
+        ausfuehren(QStringLiteral("UPDATE tblDaten SET RueckbuchungJN = 1 WHERE MitgliederID = 1002"));
+        // The office sets both due dates back to collect them again.
+        ausfuehren(QStringLiteral("UPDATE Mitgliederstamm SET NaechsteFaelligkeit = '2030-01-31' "
+                                  "WHERE MitgliederID IN (1001, 1002)"));
+        const Einzugslauf::Ergebnis zweite = Einzugslauf::SepaUebergabe(
+            auswahl(), QList<qint64>{1001, 1002}, auftrag(ziel(QStringLiteral("rueck-zweite"))));
+        QVERIFY2(zweite.erfolgreich, qPrintable(m_meldungen->texte().join(QLatin1Char('\n'))));
+        QCOMPARE(zweite.gebucht, QList<qint64>{1002});
+        QCOMPARE(zweite.uebersprungen, QList<qint64>{1001});
+        QCOMPARE(zahl(QStringLiteral("SELECT COUNT(*) AS n FROM tblDaten WHERE MitgliederID = 1001")), 1);
+        QCOMPARE(zahl(QStringLiteral("SELECT COUNT(*) AS n FROM tblDaten WHERE MitgliederID = 1002")), 2);
+        QCOMPARE(mitglied(1001).value(QStringLiteral("NaechsteFaelligkeit")).toDate(), QDate(2030, 1, 31));
+        QCOMPARE(mitglied(1002).value(QStringLiteral("NaechsteFaelligkeit")).toDate(), QDate(2030, 4, 30));
+
+        const QString zeileSql = QStringLiteral(
+            "INSERT INTO tblDaten (DTAIndex, Art, MitgliederID, NaechsteFaelligkeit, RueckbuchungJN) "
+            "VALUES (999, :prmArt, 1001, '2030-04-30', :prmZurueck)");
+        int fehler = 0;
+        try {
+            ausfuehren(zeileSql, {{QStringLiteral("prmArt"), QStringLiteral("L")}, {QStringLiteral("prmZurueck"), 0}});
+        } catch (const DbFehler &f) {
+            fehler = f.nummer();
+        }
+        QCOMPARE(fehler, Fehlernummer::DoppelterSchluessel);
+        // Returned, or of another kind: accepted.
+        ausfuehren(zeileSql, {{QStringLiteral("prmArt"), QStringLiteral("L")}, {QStringLiteral("prmZurueck"), 1}});
+        ausfuehren(zeileSql, {{QStringLiteral("prmArt"), QStringLiteral("G")}, {QStringLiteral("prmZurueck"), 0}});
+        QCOMPARE(zahl(QStringLiteral("SELECT COUNT(*) AS n FROM tblDaten WHERE MitgliederID = 1001")), 3);
+    }
+
+    // Ten members at 8,333 € a month: each amount is rounded to whole cents
+    // once, when its payment row is written, and the rows, the document, the
+    // archive and the cover sheet carry 8,33 each and 83,30 together.
+    void betragAufCent()
+    {
+        QList<qint64> markiert;
+        for (qint64 id = 6001; id <= 6010; ++id) {
+            MitgliedKopieren(1002, id);
+            markiert << id;
+        }
+        ausfuehren(QStringLiteral("UPDATE Mitgliederstamm SET Mitgliedsbetrag = 83330, EinzugsID = 1, "
+                                  "ErstAbbuchungJN = 1 WHERE MitgliederID BETWEEN 6001 AND 6010"));
+        Einzugsauswahl a = auswahl();
+        a.einzugsId = 1;
+        const Einzugslauf::Ergebnis e =
+            Einzugslauf::SepaUebergabe(a, Gelistete(a, markiert), auftrag(ziel(QStringLiteral("cent"))));
+        QVERIFY2(e.erfolgreich, qPrintable(m_meldungen->texte().join(QLatin1Char('\n'))));
+        QCOMPARE(zahlungen(e.lauf, {QStringLiteral("Betrag")}), QStringList(10, QStringLiteral("Betrag=8,33")));
+        const QByteArray xml = lesen(e.datei);
+        QCOMPARE(texte(xml, QStringLiteral("CtrlSum")), (QStringList{QStringLiteral("83.30"), QStringLiteral("83.30")}));
+        QCOMPARE(texte(xml, QStringLiteral("InstdAmt")), QStringList(10, QStringLiteral("8.33")));
+
+        Datenbank db = DatenbankOeffnen();
+        Abfrage archiv(db, QStringLiteral("SELECT SummeBetraege, Kontrollsumme FROM DTA_Archiv WHERE DTAIndex = :prmLauf"));
+        archiv.binde(QStringLiteral("prmLauf"), e.lauf);
+        QVERIFY(archiv.naechste());
+        QCOMPARE(archiv.text(QStringLiteral("SummeBetraege")), QStringLiteral("0000000008330"));
+        QCOMPARE(archiv.betrag(QStringLiteral("Kontrollsumme")).text(), QStringLiteral("83,30"));
+
+        Abfrage zettel = Abfrage::gespeichert(db, QStringLiteral("qryrptSEPABegleitzettel"));
+        zettel.binde(QStringLiteral("prmDTAIndex"), e.lauf);
+        Betrag summe;
+        int zeilen = 0;
+        while (zettel.naechste()) {
+            QCOMPARE(zettel.betrag(QStringLiteral("Kontrollsumme")).text(), QStringLiteral("83,30"));
+            summe += zettel.betrag(QStringLiteral("Einzugsbetrag"));
+            ++zeilen;
+        }
+        QCOMPARE(zeilen, 10);
+        QCOMPARE(summe.text(), QStringLiteral("83,30"));
+    }
+
+    // A member recorded but never collected (state "Erfasst", no collection
+    // date yet, first debit FRST), collected with two members of the same
+    // interval due a month before it, in a choice of all months: it moves on
+    // like them, its first collection counts as made and it turns RCUR. A
+    // member without due date, which such a choice lists too, is skipped and
+    // reported before anything is written: the run could not move it on.
+    void erfasstUndOhneFaelligkeit()
+    {
+        MitgliedKopieren(1002, 1099);
+        ausfuehren(QStringLiteral("UPDATE Mitgliederstamm SET EinzugsID = 1, NaechsteFaelligkeit = '2026-11-01' "
+                                  "WHERE MitgliederID IN (1001, 1002, 1099)"));
+        ausfuehren(QStringLiteral("UPDATE Mitgliederstamm SET EinzugsID = 1, NaechsteFaelligkeit = '2026-12-01', "
+                                  "Einzugsdatum = NULL, ErstAbbuchungJN = 0, SepaType = 'FRST', "
+                                  "Austrittsdatum = NULL, Verarbeitungsstatus = 10 WHERE MitgliederID = 1003"));
+        ausfuehren(QStringLiteral("UPDATE Mitgliederstamm SET NaechsteFaelligkeit = NULL WHERE MitgliederID = 1099"));
+        Einzugsauswahl a = auswahl();
+        a.einzugsId = 1;
+        a.monat = QStringLiteral("*");
+        a.jahr = QStringLiteral("*");
+        const QList<Kandidat> liste = Gelistete(a, {1001, 1002, 1003, 1099});
+        QCOMPARE(liste.size(), 4);
+        QVERIFY(!liste.at(2).einzugsdatum.isValid());
+        const Einzugslauf::Ergebnis e = Einzugslauf::SepaUebergabe(a, liste, auftrag(ziel(QStringLiteral("erfasst"))));
+        QVERIFY2(e.erfolgreich, qPrintable(m_meldungen->texte().join(QLatin1Char('\n'))));
+        QCOMPARE(e.gebucht, (QList<qint64>{1001, 1002, 1003}));
+        QCOMPARE(e.uebersprungen, QList<qint64>{1099});
+        const QVariantMap erfasst = mitglied(1003);
+        QCOMPARE(erfasst.value(QStringLiteral("NaechsteFaelligkeit")).toDate(), QDate(2027, 1, 1));
+        QCOMPARE(erfasst.value(QStringLiteral("Einzugsdatum")).toDate(), QDate(2027, 1, 1));
+        QVERIFY(erfasst.value(QStringLiteral("ErstAbbuchungJN")).toBool());
+        QCOMPARE(erfasst.value(QStringLiteral("SepaType")).toString(), QStringLiteral("RCUR"));
+        for (qint64 id : {1001, 1002})
+            QCOMPARE(mitglied(id).value(QStringLiteral("NaechsteFaelligkeit")).toDate(), QDate(2026, 12, 1));
+        QCOMPARE(zahl(QStringLiteral("SELECT COUNT(*) AS n FROM tblDaten WHERE MitgliederID = 1099")), 0);
+        QVERIFY(!mitglied(1099).value(QStringLiteral("NaechsteFaelligkeit")).toDate().isValid());
     }
 
     // The window's list may be sorted by another column and a member may

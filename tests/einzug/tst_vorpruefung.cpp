@@ -144,6 +144,11 @@ private slots:
                                            << QStringList{u"Konto|fehlt"_s};
         QTest::newRow("BLZ mit 7 Ziffern") << dtaus << mit([](Kandidat &k) { k.blz = QStringLiteral("3704004"); })
                                            << QStringList{u"BLZ|ungültig"_s};
+        // A member the run could not move on would stay due after its debit.
+        QTest::newRow("ohne Fälligkeit") << sepa << mit([](Kandidat &k) { k.naechsteFaelligkeit = {}; })
+                                         << QStringList{u"Fälligkeit|fehlt"_s};
+        QTest::newRow("ohne Intervall DTAUS") << dtaus << mit([](Kandidat &k) { k.ohneIntervall = true; })
+                                              << QStringList{u"Fälligkeit|Einzugsintervall fehlt"_s};
         QTest::newRow("mehrere Probleme in Feldfolge")
             << sepa << mit([](Kandidat &k) { k.kontoinhaber.clear(); k.iban.clear(); k.mitgliedsbetrag = {}; })
             << QStringList{u"Kontoinhaber|fehlt"_s, u"IBAN|fehlt"_s, u"Betrag|0 oder negativ"_s};
@@ -172,7 +177,9 @@ private slots:
     // Three members read as the member accounts window reads them, due on
     // 31 January 2030 every 3 months: a collection now writes 30 April 2030.
     // Only the member with a collected row for that day is reported; an
-    // earlier collection or an open row of that day is none.
+    // earlier collection or an open row of that day is none. A debit the bank
+    // returned is no collection: it is reported only once a row for that day
+    // stands that did not come back.
     void bereitsEingezogen()
     {
         ausfuehren(QStringLiteral("UPDATE Mitgliederstamm SET NaechsteFaelligkeit = '2030-01-31', EinzugsID = 2, "
@@ -215,6 +222,15 @@ private slots:
         QCOMPARE(ids, QList<qint64>{1001});
         QVERIFY2(texte.first().contains(u"30.04.2030"_s), qPrintable(texte.first()));
         QVERIFY(Vorpruefung::BereitsEingezogen(db, kandidaten.first()));
+
+        const QString zurueck = QStringLiteral(
+            "INSERT INTO tblDaten (DTAIndex, Art, MitgliederID, NaechsteFaelligkeit, Aktiv, erledigt, RueckbuchungJN) "
+            "VALUES (%1, 'L', %2, '2030-04-30', 0, 1, 1)");
+        ausfuehren(zurueck.arg(93).arg(1002));
+        QCOMPARE(eingezogene().first, QList<qint64>{1001});
+        QVERIFY(!Vorpruefung::BereitsEingezogen(db, kandidaten.at(1)));
+        ausfuehren(zeile.arg(94).arg(1002).arg(u"2030-04-30"_s).arg(0).arg(1));
+        QCOMPARE(eingezogene().first, (QList<qint64>{1001, 1002}));
     }
 
     // Problems: the window shows every one in its table, sorts by a click
