@@ -14,7 +14,7 @@
 --          ErstAbbuchungJN, Bearbeitungsbetrag (BETRAG), Mitgliedsbetrag
 --          (BETRAG), Intervall, IBAN, BIC, Verarbeitungsstatus, MitgliederID,
 --          NaechsteFaelligkeit, Kontoinhaber, Konto, BLZ, Bankname, Verw1,
---          Verw2, Erw1 .. Erw6, SepaZweck, MandatsID, AusgestelltAm
+--          Verw2, Erw1 .. Erw6, SepaZweck, MandatsID, AusgestelltAm, SepaType
 -- Only members with a monthly fee above 0 and a recorded staff member are
 -- listed (MitgliederstammPersonal gives the staff member's organisation).
 -- Every column is named: the file engine names a column read through a
@@ -29,7 +29,7 @@ SELECT m.MitgliederID AS AuftragsNr, m.DatumAnlage AS AuftragsDatum,
        m.Konto AS Konto, m.BLZ AS BLZ, m.Bankname AS Bankname, m.Verw1 AS Verw1, m.Verw2 AS Verw2,
        m.Erw1 AS Erw1, m.Erw2 AS Erw2, m.Erw3 AS Erw3, m.Erw4 AS Erw4, m.Erw5 AS Erw5,
        m.Erw6 AS Erw6, m.SepaZweck AS SepaZweck, m.MandatsID AS MandatsID,
-       m.AusgestelltAm AS AusgestelltAm
+       m.AusgestelltAm AS AusgestelltAm, m.SepaType AS SepaType
 -- The interval's row first: the file engine then reads the members through
 -- their interval index, as it would without the view.
 FROM Einzugsermaechtigung AS e

@@ -61,6 +61,7 @@ CREATE TABLE tblDaten (
     EDatum               DATUM,                -- day the row was closed
     Anwender             TEXT COLLATE DEUTSCH,
     TransaktionsID       TEXT COLLATE DEUTSCH,  -- text 4, "0001" ... within a SEPA run
+    SepaType             TEXT COLLATE DEUTSCH,  -- sequence type of a SEPA direct debit (FRST, RCUR, OOFF, FNAL)
     RueckbuchungJN       JANEIN NOT NULL DEFAULT 0,  -- returned by the bank
     RueckbuchungsBetrag  BETRAG,
     ZusatzBetrag         BETRAG,               -- extra costs of the return

@@ -1,13 +1,16 @@
 #include "SepaDokument.h"
 
 #include "Abfrage.h"
+#include "Dateiabschluss.h"
 #include "Datenbank.h"
 #include "DbFehler.h"
 #include "Einstellungen.h"
 #include "Logbuch.h"
 #include "SepaText.h"
+#include "Target2Kalender.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
 #include <QRegularExpression>
@@ -445,6 +448,7 @@ void dokumentSchreiben(Ausgabe &a, const SepaKopf &k, const QList<SepaZahlung> &
     const QString referenz = pflichttext(k.sammlerReferenz, KennungLaenge, u"Sammler-Referenz"_s);
     if (!k.ausfuehrung.isValid())
         abbrechen(u"Ausführungstermin fehlt"_s);
+    static const QStringList sequenzen = {u"FRST"_s, u"RCUR"_s, u"OOFF"_s, u"FNAL"_s};
     QString glaeubiger;
     QString instrument = k.lastschriftart.trimmed().toUpper();
     const QString sequenz = k.sequenz.trimmed().toUpper();
@@ -456,7 +460,6 @@ void dokumentSchreiben(Ausgabe &a, const SepaKopf &k, const QList<SepaZahlung> &
         if (!alt && instrument == u"COR1"_s)
             instrument = u"CORE"_s;
         static const QStringList instrumente = {u"CORE"_s, u"COR1"_s, u"B2B"_s};
-        static const QStringList sequenzen = {u"FRST"_s, u"RCUR"_s, u"OOFF"_s, u"FNAL"_s};
         if (!instrumente.contains(instrument))
             abbrechen(u"Lastschriftart \""_s + k.lastschriftart + u"\" ist ungültig"_s);
         if (!sequenzen.contains(sequenz))
@@ -479,108 +482,145 @@ void dokumentSchreiben(Ausgabe &a, const SepaKopf &k, const QList<SepaZahlung> &
     a.zu("InitgPty");
     a.zu("GrpHdr");
 
-    a.auf("PmtInf");
-    a.wert("PmtInfId", referenz);
-    a.wert("PmtMtd", lastschrift ? Tag("DD") : Tag("TRF"));
-    a.wert("BtchBookg", "true");
-    a.zahl("NbOfTxs", anzahl);
-    a.betrag("CtrlSum", summeCent);
-    a.auf("PmtTpInf");
-    a.auf("SvcLvl");
-    a.wert("Cd", "SEPA");
-    a.zu("SvcLvl");
+    // The payment blocks: one per sequence type present, in the order
+    // FRST, RCUR, OOFF, FNAL, each payment in the block of its own type; a
+    // credit transfer has one block. Each block carries its own count and sum.
+    struct Block
+    {
+        QString sequenz;
+        QList<qsizetype> zahlungen;
+        std::int64_t summeCent = 0;
+    };
+    QList<Block> bloecke;
     if (lastschrift) {
-        a.auf("LclInstrm");
-        a.wert("Cd", instrument);
-        a.zu("LclInstrm");
-        a.wert("SeqTp", sequenz);
-    }
-    a.zu("PmtTpInf");
-    if (lastschrift) {
-        a.datum("ReqdColltnDt", k.ausfuehrung);
-    } else if (alt) {
-        a.datum("ReqdExctnDt", k.ausfuehrung);
+        for (const QString &typ : sequenzen)
+            bloecke.append({typ, {}, 0});
+        for (qsizetype i = 0; i < zahlungen.size(); ++i) {
+            const SepaZahlung &z = zahlungen.at(i);
+            qsizetype platz = sequenzen.indexOf(z.sequenz.isEmpty() ? sequenz : z.sequenz);
+            if (platz < 0)
+                platz = sequenzen.indexOf(z.sequenz.trimmed().toUpper());
+            if (platz < 0) {
+                const Wer wessen{z.nummer > 0 ? z.nummer : int(i + 1)};
+                abbrechen(wessen.text() + u": Sequenztyp \""_s + z.sequenz + u"\" ist ungültig"_s);
+            }
+            bloecke[platz].zahlungen.append(i);
+            bloecke[platz].summeCent += z.betrag.cent();
+        }
+        bloecke.removeIf([](const Block &b) { return b.zahlungen.isEmpty(); });
     } else {
-        a.auf("ReqdExctnDt");
-        a.datum("Dt", k.ausfuehrung);
-        a.zu("ReqdExctnDt");
-    }
-    parteiSchreiben(a, lastschrift ? Tag("Cdtr") : Tag("Dbtr"), inhaber, k.adresse, k.format, Wer{});
-    kontoSchreiben(a, lastschrift ? Tag("CdtrAcct") : Tag("DbtrAcct"), eigeneIban);
-    agentSchreiben(a, lastschrift ? Tag("CdtrAgt") : Tag("DbtrAgt"), eigeneBic, k.format);
-    a.wert("ChrgBr", "SLEV");
-    if (lastschrift) {
-        a.auf("CdtrSchmeId");
-        a.auf("Id");
-        a.auf("PrvtId");
-        a.auf("Othr");
-        a.wert("Id", glaeubiger);
-        a.auf("SchmeNm");
-        a.wert("Prtry", "SEPA");
-        a.zu("SchmeNm");
-        a.zu("Othr");
-        a.zu("PrvtId");
-        a.zu("Id");
-        a.zu("CdtrSchmeId");
+        Block alle{QString(), {}, summeCent};
+        alle.zahlungen.reserve(zahlungen.size());
+        for (qsizetype i = 0; i < zahlungen.size(); ++i)
+            alle.zahlungen.append(i);
+        bloecke.append(std::move(alle));
     }
 
     const QDate heute = k.erstellt.date();
-    for (qsizetype i = 0; i < zahlungen.size(); ++i) {
-        const SepaZahlung &z = zahlungen.at(i);
-        const int n = z.nummer > 0 ? z.nummer : int(i + 1);
-        const Wer wessen{n};
-        QString name = SEPAText(z.name, NameLaenge);
-        if (name.isEmpty())
-            abbrechen(wessen.text() + u": Name fehlt"_s);
-        const QString zIban = iban(z.iban, wessen);
-        const QString zBic = bic(z.bic, k.format, wessen);
-        const QString zweck = SEPAText(z.zweck, ZweckLaenge);
-
-        a.auf(lastschrift ? Tag("DrctDbtTxInf") : Tag("CdtTrfTxInf"));
-        a.auf("PmtId");
-        a.zahl("EndToEndId", n, 4);
-        a.zu("PmtId");
+    for (const Block &b : std::as_const(bloecke)) {
+        a.auf("PmtInf");
+        a.wert("PmtInfId", bloecke.size() == 1 ? referenz : referenz.left(KennungLaenge - 5) + u'-' + b.sequenz);
+        a.wert("PmtMtd", lastschrift ? Tag("DD") : Tag("TRF"));
+        a.wert("BtchBookg", "true");
+        a.zahl("NbOfTxs", b.zahlungen.size());
+        a.betrag("CtrlSum", b.summeCent);
+        a.auf("PmtTpInf");
+        a.auf("SvcLvl");
+        a.wert("Cd", "SEPA");
+        a.zu("SvcLvl");
         if (lastschrift) {
-            a.betrag("InstdAmt", z.betrag.cent(), "Ccy=\"EUR\"");
-            // The mandate reference must stay the one the member signed:
-            // a reference the format cannot carry stops the document.
-            const QString mandat = MandatsReferenz(z.mandatsId, n);
-            if (!SepaMandatsReferenzGueltig(mandat, k.format))
-                abbrechen(wessen.text() + u": Mandatsreferenz \""_s + mandat + u"\" ist ungültig"_s);
-            a.auf("DrctDbtTx");
-            a.auf("MndtRltdInf");
-            a.wert("MndtId", mandat);
-            a.datum("DtOfSgntr", z.mandatsDatum.isValid() ? z.mandatsDatum : heute);
-            a.wert("AmdmntInd", "false");
-            a.zu("MndtRltdInf");
-            a.zu("DrctDbtTx");
-            agentSchreiben(a, "DbtrAgt", zBic, k.format);
-            parteiSchreiben(a, "Dbtr", name, z.adresse, k.format, wessen);
-            kontoSchreiben(a, "DbtrAcct", zIban);
+            a.auf("LclInstrm");
+            a.wert("Cd", instrument);
+            a.zu("LclInstrm");
+            a.wert("SeqTp", b.sequenz);
+        }
+        a.zu("PmtTpInf");
+        if (lastschrift) {
+            a.datum("ReqdColltnDt", k.ausfuehrung);
+        } else if (alt) {
+            a.datum("ReqdExctnDt", k.ausfuehrung);
         } else {
-            a.auf("Amt");
-            a.betrag("InstdAmt", z.betrag.cent(), "Ccy=\"EUR\"");
-            a.zu("Amt");
-            // The payee's bank is optional here and has no NOTPROVIDED form.
-            if (!zBic.isEmpty()) {
-                a.auf("CdtrAgt");
-                a.auf("FinInstnId");
-                a.wert(alt ? Tag("BIC") : Tag("BICFI"), zBic);
-                a.zu("FinInstnId");
-                a.zu("CdtrAgt");
+            a.auf("ReqdExctnDt");
+            a.datum("Dt", k.ausfuehrung);
+            a.zu("ReqdExctnDt");
+        }
+        parteiSchreiben(a, lastschrift ? Tag("Cdtr") : Tag("Dbtr"), inhaber, k.adresse, k.format, Wer{});
+        kontoSchreiben(a, lastschrift ? Tag("CdtrAcct") : Tag("DbtrAcct"), eigeneIban);
+        agentSchreiben(a, lastschrift ? Tag("CdtrAgt") : Tag("DbtrAgt"), eigeneBic, k.format);
+        a.wert("ChrgBr", "SLEV");
+        if (lastschrift) {
+            a.auf("CdtrSchmeId");
+            a.auf("Id");
+            a.auf("PrvtId");
+            a.auf("Othr");
+            a.wert("Id", glaeubiger);
+            a.auf("SchmeNm");
+            a.wert("Prtry", "SEPA");
+            a.zu("SchmeNm");
+            a.zu("Othr");
+            a.zu("PrvtId");
+            a.zu("Id");
+            a.zu("CdtrSchmeId");
+        }
+
+        for (const qsizetype i : b.zahlungen) {
+            const SepaZahlung &z = zahlungen.at(i);
+            const int n = z.nummer > 0 ? z.nummer : int(i + 1);
+            const Wer wessen{n};
+            QString name = SEPAText(z.name, NameLaenge);
+            if (name.isEmpty())
+                abbrechen(wessen.text() + u": Name fehlt"_s);
+            const QString zIban = iban(z.iban, wessen);
+            const QString zBic = bic(z.bic, k.format, wessen);
+            const QString zweck = SEPAText(z.zweck, ZweckLaenge);
+
+            a.auf(lastschrift ? Tag("DrctDbtTxInf") : Tag("CdtTrfTxInf"));
+            a.auf("PmtId");
+            a.zahl("EndToEndId", n, 4);
+            a.zu("PmtId");
+            if (lastschrift) {
+                a.betrag("InstdAmt", z.betrag.cent(), "Ccy=\"EUR\"");
+                // The mandate reference must stay the one the member signed:
+                // a reference the format cannot carry stops the document.
+                const QString mandat = MandatsReferenz(z.mandatsId, n);
+                if (!SepaMandatsReferenzGueltig(mandat, k.format))
+                    abbrechen(wessen.text() + u": Mandatsreferenz \""_s + mandat + u"\" ist ungültig"_s);
+                a.auf("DrctDbtTx");
+                a.auf("MndtRltdInf");
+                a.wert("MndtId", mandat);
+                a.datum("DtOfSgntr", z.mandatsDatum.isValid() ? z.mandatsDatum : heute);
+                a.wert("AmdmntInd", "false");
+                a.zu("MndtRltdInf");
+                a.zu("DrctDbtTx");
+                agentSchreiben(a, "DbtrAgt", zBic, k.format);
+                parteiSchreiben(a, "Dbtr", name, z.adresse, k.format, wessen);
+                kontoSchreiben(a, "DbtrAcct", zIban);
+            } else {
+                a.auf("Amt");
+                a.betrag("InstdAmt", z.betrag.cent(), "Ccy=\"EUR\"");
+                a.zu("Amt");
+                // The payee's bank is optional here and has no NOTPROVIDED form.
+                if (!zBic.isEmpty()) {
+                    a.auf("CdtrAgt");
+                    a.auf("FinInstnId");
+                    a.wert(alt ? Tag("BIC") : Tag("BICFI"), zBic);
+                    a.zu("FinInstnId");
+                    a.zu("CdtrAgt");
+                }
+                parteiSchreiben(a, "Cdtr", name, z.adresse, k.format, wessen);
+                kontoSchreiben(a, "CdtrAcct", zIban);
             }
-            parteiSchreiben(a, "Cdtr", name, z.adresse, k.format, wessen);
-            kontoSchreiben(a, "CdtrAcct", zIban);
+            if (!zweck.isEmpty()) {
+                a.auf("RmtInf");
+                a.wert("Ustrd", zweck);
+                a.zu("RmtInf");
+            }
+            a.zu(lastschrift ? Tag("DrctDbtTxInf") : Tag("CdtTrfTxInf"));
         }
-        if (!zweck.isEmpty()) {
-            a.auf("RmtInf");
-            a.wert("Ustrd", zweck);
-            a.zu("RmtInf");
-        }
-        a.zu(lastschrift ? Tag("DrctDbtTxInf") : Tag("CdtTrfTxInf"));
+
+        a.zu("PmtInf");
     }
 
-    a.zu("PmtInf");
     a.zu(Tag(schema.wurzel));
     a.zeile("</Document>");
     a.leeren();
@@ -654,16 +694,21 @@ bool clsSEPA::anlegen(const QString &ordner, SepaArt art)
     m_anzahl = 0;
     m_summe = Betrag();
     m_zielpfad = Zielpfad(ordner, art);
+    m_vorlaeufig.clear();
     if (!QFileInfo(ordner).isDir()) {
         m_fehler = u"Pfad nicht gefunden: "_s + QDir::toNativeSeparators(ordner);
         return false;
     }
-    auto datei = std::make_unique<QSaveFile>(m_zielpfad);
+    // The document is complete under a temporary name of its own before it
+    // takes its name, so that a document that cannot take it is still there.
+    auto abschluss = std::make_unique<Dateiabschluss>();
+    auto datei = std::make_unique<QSaveFile>(abschluss->vormerken(m_zielpfad));
     if (!datei->open(QIODevice::WriteOnly)) {
         m_fehler = u"Die Datei "_s + QDir::toNativeSeparators(m_zielpfad) + u" kann nicht angelegt werden: "_s
                    + datei->errorString();
         return false;
     }
+    m_abschluss = std::move(abschluss);
     m_datei = std::move(datei);
     return true;
 }
@@ -693,15 +738,27 @@ bool clsSEPA::abschliessen()
         m_fehler = u"Die Datei "_s + QDir::toNativeSeparators(m_zielpfad) + u" kann nicht gespeichert werden: "_s
                    + m_datei->errorString();
     m_datei.reset();
-    return ok;
+    if (!ok) {
+        m_abschluss.reset();
+        return false;
+    }
+    const QStringList liegen = m_abschluss->abschliessen();
+    m_abschluss.reset();
+    if (liegen.isEmpty())
+        return true;
+    m_vorlaeufig = liegen.first();
+    m_fehler = u"Die Datei "_s + QDir::toNativeSeparators(m_zielpfad) + u" kann nicht unter ihrem Namen "_s
+               u"gespeichert werden; sie liegt unter "_s + QDir::toNativeSeparators(m_vorlaeufig) + u'.';
+    return false;
 }
 
 void clsSEPA::verwerfen()
 {
-    if (!m_datei)
-        return;
-    m_datei->cancelWriting();
-    m_datei.reset();   // not committed: the temporary file is removed
+    if (m_datei) {
+        m_datei->cancelWriting();
+        m_datei.reset();   // not committed: its own temporary file is removed
+    }
+    m_abschluss.reset();   // removes the temporary name, should it be there
 }
 
 QString NachrichtenID(const QDateTime &zeitpunkt)
@@ -768,14 +825,20 @@ bool SEPADateiFehler(const clsSEPA &dokument)
     return false;
 }
 
-bool SEPAErneutErstellen(Datenbank &db, qint32 DTAIndex, const QString &ordner, SepaKopf kopf)
+bool SEPAErneutErstellen(Datenbank &db, qint32 DTAIndex, const QString &ordner, SepaKopf kopf, QString *grund)
 {
     const QString beschreibung = u"Fehler bei Erstellen der Fibu (SEPA-Datei)"_s;
     const QString funktion = u"SEPAErneutErstellen"_s;
-    return Protokolliert(false, beschreibung, funktion, [&] {
-        if (!kopf.erstellt.isValid())
-            kopf.erstellt = QDateTime::currentDateTime();
-        kopf.ausfuehrung = kopf.erstellt.date();
+    if (!kopf.erstellt.isValid())
+        kopf.erstellt = QDateTime::currentDateTime();
+    const QString zuFrueh = Target2::TerminPruefen(kopf.ausfuehrung, kopf.erstellt.date());
+    if (!zuFrueh.isEmpty()) {
+        if (grund)
+            *grund = zuFrueh;
+        return false;
+    }
+    QString warum;
+    const bool ok = Protokolliert(false, beschreibung, funktion, [&] {
         QList<SepaZahlung> zahlungen;
         Abfrage a = Abfrage::gespeichert(db, u"qryprmSEPAErneutErstellen"_s);
         a.binde(u"prmDTAIndex"_s, DTAIndex);
@@ -791,13 +854,26 @@ bool SEPAErneutErstellen(Datenbank &db, qint32 DTAIndex, const QString &ordner, 
             z.zweck = a.text(u"SepaZweck"_s);
             if (z.zweck.trimmed().isEmpty())
                 z.zweck = u"SEPAVerwendung"_s;
+            z.sequenz = a.text(u"SepaType"_s).trimmed();
             zahlungen << z;
         }
-        if (zahlungen.isEmpty())
+        if (zahlungen.isEmpty()) {
+            warum = u"Zu diesem Lauf sind keine Zahlungen gespeichert."_s;
             return false;
+        }
         clsSEPA dokument;
-        if (!dokument.schreiben(ordner, kopf, zahlungen) || !dokument.abschliessen())
+        const bool geschrieben = dokument.schreiben(ordner, kopf, zahlungen) && dokument.abschliessen();
+        if (!geschrieben) {
+            // Nothing is booked by a re-creation: a document that could not
+            // take its name is of no use under another one.
+            if (!dokument.vorlaeufig().isEmpty())
+                QFile::remove(dokument.vorlaeufig());
+            warum = dokument.fehler();
             throw DbFehler(Fehlernummer::AllgemeinerFehler, dokument.fehler());
+        }
         return true;
     });
+    if (!ok && grund)
+        *grund = warum.isEmpty() ? u"Die Datei konnte nicht geschrieben werden."_s : warum;
+    return ok;
 }

@@ -12,12 +12,14 @@
 
 class Abfrage;
 class Datenbank;
+class Dateiabschluss;
 class QIODevice;
 class QSaveFile;
 
 // The SEPA document of a collection run: a direct debit (pain.008) or a
-// credit transfer (pain.001) with one group header, one payment block and one
-// transaction per payment.
+// credit transfer (pain.001) with one group header, one payment block per
+// sequence type present (a credit transfer has one) and one transaction per
+// payment.
 //
 //   SepaKopf kopf;  kopf.art = SepaArt::Lastschrift;  kopf.erstellt = QDateTime::currentDateTime(); ...
 //   clsSEPA dok;
@@ -29,7 +31,8 @@ class QSaveFile;
 // The document is written under a temporary name beside its target and takes
 // its name only on abschliessen(); a failed, discarded or abandoned write
 // leaves no file of the target's name, and an older document stays as it
-// was until then.
+// was until then. A document that cannot take its name stays under its
+// temporary name (vorlaeufig()), for the caller to name or remove.
 
 // Which schemas the documents follow.
 enum class SepaFormat {
@@ -68,7 +71,8 @@ struct SepaKopf
     QDate ausfuehrung;        // collection or execution date (txtSepa(5))
     QString glaeubigerId;     // creditor identifier (txtSepa(6)), direct debit only
     QString lastschriftart = QStringLiteral("CORE");   // CORE, COR1, B2B
-    QString sequenz = QStringLiteral("FRST");          // FRST, RCUR, OOFF, FNAL
+    // FRST, RCUR, OOFF, FNAL: the sequence type of payments without their own.
+    QString sequenz = QStringLiteral("FRST");
     // The one clock reading of the run: CreDtTm, MsgId, the day an empty
     // mandate date stands for, and the archive's NachrichtenID.
     QDateTime erstellt;
@@ -86,6 +90,9 @@ struct SepaZahlung
     QDate mandatsDatum;    // invalid: the day of `erstellt`
     QString zweck;         // purpose text
     SepaAdresse adresse;   // optional
+    // Direct debit: the sequence type whose payment block the payment goes
+    // into; empty: the document's (SepaKopf::sequenz).
+    QString sequenz;
 };
 
 class clsSEPA
@@ -115,14 +122,18 @@ public:
     bool anlegen(const QString &ordner, SepaArt art);
     bool fuellen(const SepaKopf &kopf, const QList<SepaZahlung> &zahlungen);
     // Gives the written document its name, replacing a file of that name.
-    // No when nothing is written or the rename fails (fehler() set; the
-    // temporary file is removed).
+    // No with fehler() set when nothing is written or the document cannot be
+    // completed; also when it cannot take its name, and then it stays under
+    // its temporary name vorlaeufig(), which this object no longer removes.
     bool abschliessen();
     // Removes the written document; harmless when there is none.
     void verwerfen();
 
     bool geschrieben() const { return m_datei != nullptr; }
     const QString &zielpfad() const { return m_zielpfad; }
+    // Where the document lies when abschliessen() could not give it its
+    // name; empty otherwise.
+    const QString &vorlaeufig() const { return m_vorlaeufig; }
     const QString &fehler() const { return m_fehler; }
     // Number of transactions and control sum of the last written document.
     int anzahl() const { return m_anzahl; }
@@ -135,8 +146,10 @@ public:
                          QString *fehler = nullptr, int *anzahl = nullptr, Betrag *summe = nullptr);
 
 private:
-    std::unique_ptr<QSaveFile> m_datei;
+    std::unique_ptr<QSaveFile> m_datei;   // writes to a temporary name of m_abschluss
+    std::unique_ptr<Dateiabschluss> m_abschluss;
     QString m_zielpfad;
+    QString m_vorlaeufig;
     QString m_fehler;
     int m_anzahl = 0;
     Betrag m_summe;
@@ -182,7 +195,13 @@ SepaZahlung SepaZahlungAusKandidat(const Abfrage &zeile, int n);
 bool SEPADateiFehler(const clsSEPA &dokument);
 
 // Writes the document of the archived run DTAIndex again from its payment
-// rows (qryprmSEPAErneutErstellen) and finishes it; the collection or
-// execution date is the day of kopf.erstellt. No without a message when the
-// run has no rows; a failure is logged under "SEPAErneutErstellen".
-bool SEPAErneutErstellen(Datenbank &db, qint32 DTAIndex, const QString &ordner, SepaKopf kopf);
+// rows (qryprmSEPAErneutErstellen) and finishes it, each payment in the block
+// of the sequence type it was collected with (the run's choice for rows
+// that kept none). The collection or execution date is kopf.ausfuehrung,
+// which must be the next TARGET2 business day after the day of
+// kopf.erstellt or later. No when the date is too early, the run has no
+// rows or the document cannot be written; `grund` then says why, in words
+// for the user, and a failure of the document is logged under
+// "SEPAErneutErstellen".
+bool SEPAErneutErstellen(Datenbank &db, qint32 DTAIndex, const QString &ordner, SepaKopf kopf,
+                         QString *grund = nullptr);

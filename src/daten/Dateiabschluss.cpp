@@ -1,7 +1,5 @@
 #include "Dateiabschluss.h"
 
-#include "DbFehler.h"
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,20 +18,17 @@ QString Dateiabschluss::vormerken(const QString &ziel)
     return temp;
 }
 
-void Dateiabschluss::abschliessen()
+QStringList Dateiabschluss::abschliessen()
 {
+    QStringList liegen;
     while (!m_dateien.isEmpty()) {
         const Datei d = m_dateien.takeFirst();
         // rename(2) replaces the target in one step: a reader sees the old
         // file or the new one, never a half-written one.
-        if (std::rename(QFile::encodeName(d.temp).constData(), QFile::encodeName(d.ziel).constData()) != 0) {
-            QFile::remove(d.temp);
-            verwerfen();
-            throw DbFehler(Fehlernummer::NichtBeschreibbar,
-                           QStringLiteral("Die Datei %1 kann nicht gespeichert werden.")
-                               .arg(QDir::toNativeSeparators(d.ziel)));
-        }
+        if (std::rename(QFile::encodeName(d.temp).constData(), QFile::encodeName(d.ziel).constData()) != 0)
+            liegen.append(d.temp);
     }
+    return liegen;
 }
 
 void Dateiabschluss::verwerfen()

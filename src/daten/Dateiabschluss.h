@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // Files a run makes for people or banks, held back until the run's database
 // work is committed: each file is written under a temporary name next to
@@ -13,9 +14,12 @@
 //   const QString temp = dateien.vormerken(ziel);   // write the file to `temp`
 //   ...
 //   t.commit();
-//   dateien.abschliessen();                          // now `ziel` holds it
+//   const QStringList liegen = dateien.abschliessen();   // now `ziel` holds it
 //
-// Dropped without abschliessen(), every temporary file is removed.
+// Dropped without abschliessen(), every temporary file is removed. A file
+// that cannot take its name after the run was committed is the only copy of
+// a booked run's file: abschliessen() leaves it under its temporary name and
+// names it, so the user can be told where it lies.
 class Dateiabschluss
 {
 public:
@@ -27,9 +31,10 @@ public:
     // A new temporary name in the target's folder (the folder must exist).
     QString vormerken(const QString &ziel);
     // Gives every file its name, replacing what stood there, in the order
-    // they were noted. Throws DbFehler when a file cannot take its name; the
-    // files not yet renamed are removed.
-    void abschliessen();
+    // they were noted. Answers the temporary names of the files that could
+    // not take their name (empty when all did): they stay where they are and
+    // are no longer this object's to remove.
+    QStringList abschliessen();
     // Removes every temporary file.
     void verwerfen();
     bool leer() const { return m_dateien.isEmpty(); }

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class QObject;
 
 // Every message box, question, input box, file or folder dialog, the
@@ -59,6 +61,38 @@ struct Sanduhr
     ~Sanduhr() { Dialoge().sanduhr(false); }
     Sanduhr(const Sanduhr &) = delete;
     Sanduhr &operator=(const Sanduhr &) = delete;
+};
+
+// Holds back the message boxes of this thread while it lives: a run that
+// holds its transaction (row locks on the server, the write lock on the
+// file) must not wait on a box the user has not yet closed, and must not
+// report a file before the file has its name. zeigen() of this thread is
+// kept; questions, dialogs, the pointer and the status text go through as
+// before. The kept messages are shown in their order by freigeben() or when
+// the object goes, unless verwerfen() dropped them.
+//
+//   Meldungsaufschub aufschub;
+//   { Transaktion t(db); ...; t.commit(); }   // boxes of the run are kept
+//   dateien.abschliessen();
+//   aufschub.freigeben();                     // now they are shown
+class Meldungsaufschub
+{
+public:
+    Meldungsaufschub();
+    ~Meldungsaufschub();
+    Meldungsaufschub(const Meldungsaufschub &) = delete;
+    Meldungsaufschub &operator=(const Meldungsaufschub &) = delete;
+
+    // Shows the kept messages and ends holding them back.
+    void freigeben();
+    // Drops the kept messages (they would no longer be true); holding goes on.
+    void verwerfen();
+
+    class Dienst;
+
+private:
+    std::unique_ptr<Dienst> m_dienst;
+    Dienst *m_vorher;   // an outer deferral of the same thread
 };
 
 // Joins lines of a message with line breaks.

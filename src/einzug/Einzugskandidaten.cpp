@@ -100,6 +100,7 @@ void jedeSpalte(K &k, F &&f)
     f(QStringLiteral("SepaZweck"), Gemeinsam{k.sepaZweck});
     f(QStringLiteral("MandatsID"), k.mandatsId);
     f(QStringLiteral("AusgestelltAm"), k.ausgestelltAm);
+    f(QStringLiteral("SepaType"), Gemeinsam{k.sepaType});
 }
 
 // What a read of many candidates shares between them: the pool of their

@@ -46,6 +46,7 @@ struct Kandidat
     QStringList erw;                  // Erw1 … Erw6
     QString sepaZweck, mandatsId;
     QDate ausgestelltAm;
+    QString sepaType;                 // the stored sequence type (FRST, RCUR, OOFF, FNAL)
 
     Betrag betrag() const;
 };

@@ -14,12 +14,14 @@
 #include "ModStart.h"
 #include "Nummernkreis.h"
 #include "SepaVorgaben.h"
+#include "Target2Kalender.h"
 #include "Transaktion.h"
 #include "Verarbeitungsstatus.h"
 #include "Vorpruefung.h"
 #include "tswDTAOpt.h"
 
 #include <QDir>
+#include <QFile>
 #include <QHash>
 #include <QSet>
 
@@ -62,7 +64,7 @@ struct Zahlungszeile
 {
     QString empfaenger, bank, sepaZweck;
     QStringList erw;
-    QVariant adatum, edatum, anwender, transaktionsId;
+    QVariant adatum, edatum, anwender, transaktionsId, sepaType;
     bool geschlossen = false;
 };
 
@@ -74,8 +76,9 @@ public:
         : m_block(db, QStringLiteral(
                           "INSERT INTO tblDaten (DTAIndex, Art, MitgliederID, Empfaenger, Konto, BLZ, Bank, IBAN, "
                           "BIC, Betrag, Verw1, Verw2, Erw1, Erw2, Erw3, Erw4, Erw5, Erw6, SepaZweck, "
-                          "NaechsteFaelligkeit, ADatum, EDatum, Anwender, TransaktionsID, Aktiv, erledigt)"),
-                  26)
+                          "NaechsteFaelligkeit, ADatum, EDatum, Anwender, TransaktionsID, Aktiv, erledigt, "
+                          "SepaType)"),
+                  27)
     {
     }
 
@@ -93,7 +96,7 @@ public:
             w << (erw.isNull() ? QVariant() : QVariant(erw));
         }
         w << z.sepaZweck << neu << z.adatum << z.edatum << z.anwender << z.transaktionsId << (z.geschlossen ? 0 : 1)
-          << (z.geschlossen ? 1 : 0);
+          << (z.geschlossen ? 1 : 0) << z.sepaType;
         if (dtaus) {
             // Empfaenger, Konto, BLZ, Betrag, Verw1, Verw2, Erw1 … Erw6
             static constexpr int spalten[] = {3, 4, 5, 9, 10, 11, 12, 13, 14, 15, 16, 17};
@@ -258,22 +261,52 @@ Faelligkeit::Laufgruppen laufgruppen(const QList<Kandidat> &faellig)
 
 // The end of a run whose work is done: a test run keeps its files and
 // leaves the database as it was, any other commits. Only then do the files
-// take their names, so none looks finished for a run that was not.
-void beenden(Transaktion &t, bool testlauf, const std::function<void()> &dateienBenennen)
+// take their names, so none looks finished for a run that was not. A file
+// that cannot take its name leaves a booked run without its file: the
+// messages kept so far would claim a file, so they give way to the one that
+// says where it lies. A test run's file that cannot take its name is gone.
+// `dateienBenennen` answers the temporary names of the files that could not
+// take theirs, or throws when a file could not be completed.
+void beenden(Transaktion &t, bool testlauf, const Fortschritt &f, int schritt, Meldungsaufschub &aufschub,
+             Ergebnis &ergebnis, const QString &logText, const QString &logFunktion,
+             const std::function<QStringList()> &dateienBenennen)
 {
     if (testlauf)
         t.rollback();
     else
         t.commit();
-    dateienBenennen();
+    melden(f, schritt, QStringLiteral("Datei erhält ihren Namen..."));
+    try {
+        ergebnis.vorlaeufig = dateienBenennen();
+        if (ergebnis.vorlaeufig.isEmpty()) {
+            ergebnis.erfolgreich = true;
+            return;
+        }
+        FehlerProtokollieren(
+            DbFehler(Fehlernummer::NichtBeschreibbar,
+                     QStringLiteral("Die Datei kann nicht unter ihrem Namen gespeichert werden; sie liegt unter ")
+                         + QDir::toNativeSeparators(ergebnis.vorlaeufig.join(QStringLiteral(", ")))),
+            logText, logFunktion);
+    } catch (const std::exception &e) {
+        FehlerProtokollieren(e, logText, logFunktion);
+    }
+    if (testlauf) {
+        for (const QString &datei : std::as_const(ergebnis.vorlaeufig))
+            QFile::remove(datei);
+        ergebnis.vorlaeufig.clear();
+        return;
+    }
+    aufschub.verwerfen();
+    ergebnis.ohneDatei = true;
 }
 
 // The document's transaction for a collected member: the collection amount,
 // the member's account and mandate, the purpose SepaZweck or
 // "Mitglieder-Nr: " and the member number.
-SepaZahlung SepaZahlungAus(const Kandidat &k, int nummer)
+SepaZahlung SepaZahlungAus(const Kandidat &k, int nummer, const QString &sequenz)
 {
     SepaZahlung z;
+    z.sequenz = sequenz;
     z.nummer = nummer;
     z.name = k.kontoinhaber;
     z.iban = k.iban;
@@ -298,6 +331,25 @@ QString UebersprungenText(const QList<qint64> &mitglieder)
                    nummern.join(QStringLiteral(", "))});
 }
 
+QString GebuchtOhneDateiText(const Ergebnis &ergebnis)
+{
+    QStringList zeilen{QStringLiteral("Der Lauf %1 ist gebucht: Die Zahlungen sind gespeichert und die "
+                                      "Fälligkeiten fortgeschrieben.")
+                           .arg(ergebnis.lauf)};
+    if (ergebnis.vorlaeufig.isEmpty()) {
+        zeilen << QStringLiteral("Die Datei konnte aber nicht gespeichert werden.");
+    } else {
+        zeilen << QStringLiteral("Die Datei konnte aber nicht unter ihrem Namen gespeichert werden. Sie liegt unter "
+                                 "dem vorläufigen Namen:");
+        for (const QString &datei : ergebnis.vorlaeufig)
+            zeilen << QDir::toNativeSeparators(datei);
+    }
+    zeilen << QString()
+           << QStringLiteral("Bitte erstellen Sie die Datei in der Finanzübersicht mit \"Diskette erneut erstellen ...\" "
+                             "neu.");
+    return Zeilen(zeilen);
+}
+
 QString Verwendungszweck1(const Kandidat &k)
 {
     return k.verw1.isEmpty() ? MitgliedsNr(k.mitgliederId) : k.verw1;
@@ -316,6 +368,7 @@ Ergebnis dtausLaufMit(asoDTAClass &dta, const Einzugsauswahl &auswahl, const Mar
 {
     Ergebnis ergebnis;
     Dateiabschluss dateien;
+    Meldungsaufschub aufschub;   // the writer's messages wait for the end of the run
     try {
         // The year must still be one chosen year, as when the writer was
         // given it: "Alle Anzeigen" is refused with the type message.
@@ -377,8 +430,8 @@ Ergebnis dtausLaufMit(asoDTAClass &dta, const Einzugsauswahl &auswahl, const Mar
         if (ergebnis.bytes <= 0)
             return ergebnis;
         melden(fortschritt, schritt, QStringLiteral("Fälligkeitsdatum berechnet und geschrieben..."));
-        beenden(t, optionen.bolTemp, [&] { dateien.abschliessen(); });
-        ergebnis.erfolgreich = true;
+        beenden(t, optionen.bolTemp, fortschritt, schritt, aufschub, ergebnis, LogText, LogFunktion,
+                [&] { return dateien.abschliessen(); });
     } catch (const std::exception &e) {
         FehlerProtokollieren(e, LogText, LogFunktion);
         ergebnis.erfolgreich = false;
@@ -404,15 +457,27 @@ Ergebnis dtausLauf(const Einzugsauswahl &auswahl, const Markierung &markiert, co
     return ergebnis;
 }
 
-Ergebnis sepaLauf(const Einzugsauswahl &auswahl, const Markierung &markiert, const SepaAuftrag &auftrag)
+Ergebnis sepaLauf(const Einzugsauswahl &auswahl, const Markierung &markiert, const SepaAuftrag &auftrag,
+                  const Fortschritt &fortschritt)
 {
     Ergebnis ergebnis;
-    clsSEPA dokument;
     SepaKopf kopf = auftrag.kopf;
     if (!kopf.erstellt.isValid())
         kopf.erstellt = QDateTime::currentDateTime();
     const QDate heute = kopf.erstellt.date();
+    const QString zuFrueh = Target2::TerminPruefen(kopf.ausfuehrung, heute);
+    if (!zuFrueh.isEmpty()) {
+        Dialoge().zeigen(Meldungen::Symbol::Warnung, zuFrueh);
+        return ergebnis;
+    }
     const QString art = SepaVorgaben::Art(auswahl.abbuchung, kopf.art);
+    const bool lastschrift = kopf.art == SepaArt::Lastschrift;
+    // The sequence type of each member: its own, or the window's choice.
+    const auto sequenz = [&](const Kandidat &k) {
+        return lastschrift ? SepaVorgaben::Sequenztyp(k.sepaType, k.erstAbbuchung, kopf.sequenz) : QString();
+    };
+    Meldungsaufschub aufschub;
+    clsSEPA dokument;
     bool keineKandidaten = false;
     try {
         Datenbank db = DatenbankOeffnen();
@@ -435,11 +500,11 @@ Ergebnis sepaLauf(const Einzugsauswahl &auswahl, const Markierung &markiert, con
             SEPADateiFehler(dokument);
             return ergebnis;
         }
-        std::future<bool> gefuellt = std::async(std::launch::async, [&dokument, &kopf, &faellig] {
+        std::future<bool> gefuellt = std::async(std::launch::async, [&dokument, &kopf, &faellig, &sequenz] {
             QList<SepaZahlung> zahlungen;
             zahlungen.reserve(faellig.size());
             for (const Kandidat &k : faellig)
-                zahlungen.append(SepaZahlungAus(k, int(zahlungen.size()) + 1));
+                zahlungen.append(SepaZahlungAus(k, int(zahlungen.size()) + 1, sequenz(k)));
             return dokument.fuellen(kopf, zahlungen);
         });
 
@@ -459,6 +524,8 @@ Ergebnis sepaLauf(const Einzugsauswahl &auswahl, const Markierung &markiert, con
             z.geschlossen = true;
             z.anwender = ModStart::AktuellerAnwender;
             z.transaktionsId = QString::number(n).rightJustified(4, QLatin1Char('0'));
+            if (lastschrift)
+                z.sepaType = sequenz(k);
             zeilen.anfuegen(ergebnis.lauf, art, k, z);
             summe += k.betrag();
         }
@@ -505,11 +572,13 @@ Ergebnis sepaLauf(const Einzugsauswahl &auswahl, const Markierung &markiert, con
         }
         if (!fortgeschrieben)
             return ergebnis;
-        beenden(t, auftrag.testlauf, [&] {
-            if (!dokument.abschliessen())
+        beenden(t, auftrag.testlauf, fortschritt, 1, aufschub, ergebnis, SepaLogText, SepaLogFunktion, [&] {
+            if (dokument.abschliessen())
+                return QStringList();
+            if (dokument.vorlaeufig().isEmpty())
                 throw DbFehler(Fehlernummer::NichtBeschreibbar, dokument.fehler());
+            return QStringList{dokument.vorlaeufig()};
         });
-        ergebnis.erfolgreich = true;
     } catch (const KeineKandidaten &) {
         // The transaction is gone before the message waits for the user.
     } catch (const std::exception &e) {
@@ -518,6 +587,7 @@ Ergebnis sepaLauf(const Einzugsauswahl &auswahl, const Markierung &markiert, con
     }
     if (keineKandidaten)
         Fehlermeldung(QStringLiteral("Bitte Datenbank überprüfen, es wurde ein Fehler festgestellt!"));
+    aufschub.freigeben();
     return ergebnis;
 }
 
@@ -535,14 +605,16 @@ Ergebnis DtausUebergabe(const Einzugsauswahl &auswahl, const QList<Kandidat> &ma
     return dtausLauf(auswahl, Markierung(markiert), optionen, fortschritt);
 }
 
-Ergebnis SepaUebergabe(const Einzugsauswahl &auswahl, const QList<qint64> &markiert, const SepaAuftrag &auftrag)
+Ergebnis SepaUebergabe(const Einzugsauswahl &auswahl, const QList<qint64> &markiert, const SepaAuftrag &auftrag,
+                       const Fortschritt &fortschritt)
 {
-    return sepaLauf(auswahl, Markierung(markiert), auftrag);
+    return sepaLauf(auswahl, Markierung(markiert), auftrag, fortschritt);
 }
 
-Ergebnis SepaUebergabe(const Einzugsauswahl &auswahl, const QList<Kandidat> &markiert, const SepaAuftrag &auftrag)
+Ergebnis SepaUebergabe(const Einzugsauswahl &auswahl, const QList<Kandidat> &markiert, const SepaAuftrag &auftrag,
+                       const Fortschritt &fortschritt)
 {
-    return sepaLauf(auswahl, Markierung(markiert), auftrag);
+    return sepaLauf(auswahl, Markierung(markiert), auftrag, fortschritt);
 }
 
 } // namespace Einzugslauf

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -16,6 +17,12 @@ struct tswDTAOpt;
 // payment row per member, makes the file, and advances the collected
 // members' due dates. It commits on success (rolls back on failure, and
 // always for a test run); its files take their names only after that.
+//
+// No message box is shown while the run holds its transaction (row locks on
+// the server, the write lock on the file): the messages of the run are kept
+// and shown when it has ended and its files have their names. A run that is
+// booked but whose file cannot take its name says so (GebuchtOhneDateiText):
+// its file can be written again from the payment archive.
 //
 // Marked members are taken by member number, never by their position in a
 // list. A marked member who is no longer due when the run reaches it, or
@@ -45,6 +52,11 @@ struct Ergebnis
     QList<qint64> uebersprungen;         // marked members no longer due
     qint64 bytes = 0;                    // size of the DTAUS file
     QString datei;                       // path of the SEPA document
+    // The run is booked (committed), but its file did not get its name: it
+    // lies under the temporary names of `vorlaeufig` (none when it could not
+    // be completed at all). Then erfolgreich is no; see GebuchtOhneDateiText.
+    bool ohneDatei = false;
+    QStringList vorlaeufig;
 };
 
 // The DTAUS run: payment rows of kind DiskKennz for the marked members of
@@ -77,14 +89,26 @@ struct SepaAuftrag
 // The SEPA run: payment rows of kind SepaVorgaben::Art for the marked
 // members of the choice, numbered 0001, 0002 ... in the order they are
 // collected, the archive row, the document SEPA-LST.XML or SEPA-UEB.XML in
-// the folder, then the due-date advance. A test run writes the document and
-// leaves the database as it was. No candidate at all: the error box "Bitte
-// Datenbank überprüfen, es wurde ein Fehler festgestellt!". A failure is
-// written to the error log ("Fehler bei Übergabe der Fibu (SEPA)",
-// "FibuUebergabeSEPA") and leaves neither rows nor a document.
-Ergebnis SepaUebergabe(const Einzugsauswahl &auswahl, const QList<qint64> &markiert, const SepaAuftrag &auftrag);
+// the folder, then the due-date advance. A direct debit collects each member
+// with its own sequence type (SepaVorgaben::Sequenztyp, the window's choice
+// for members without one), kept in its payment row, in the document's
+// block of that type. A test run writes the document and leaves the
+// database as it was. An execution date before the next TARGET2 business
+// day after the day of kopf.erstellt is refused with a message naming the
+// earliest date, before anything is written. No candidate at all: the error
+// box "Bitte Datenbank überprüfen, es wurde ein Fehler festgestellt!". A
+// failure is written to the error log ("Fehler bei Übergabe der Fibu
+// (SEPA)", "FibuUebergabeSEPA") and leaves neither rows nor a document.
+Ergebnis SepaUebergabe(const Einzugsauswahl &auswahl, const QList<qint64> &markiert, const SepaAuftrag &auftrag,
+                       const Fortschritt &fortschritt = {});
 // The same for the marked candidates as the list read them (see above).
-Ergebnis SepaUebergabe(const Einzugsauswahl &auswahl, const QList<Kandidat> &markiert, const SepaAuftrag &auftrag);
+Ergebnis SepaUebergabe(const Einzugsauswahl &auswahl, const QList<Kandidat> &markiert, const SepaAuftrag &auftrag,
+                       const Fortschritt &fortschritt = {});
+
+// The message of a run that is booked but whose file did not get its name:
+// the run number, where the file lies, and that the payment archive
+// overview writes it again ("Diskette erneut erstellen ...").
+QString GebuchtOhneDateiText(const Ergebnis &ergebnis);
 
 // The message about marked members a run skipped: their numbers, and why.
 QString UebersprungenText(const QList<qint64> &mitglieder);

@@ -1,5 +1,10 @@
 #include "SepaVorgaben.h"
 
+#include "Meldungen.h"
+#include "Target2Kalender.h"
+
+#include <QFileInfo>
+
 namespace SepaVorgaben {
 
 const QList<Eintrag> &Lastschriftarten()
@@ -28,14 +33,36 @@ QDate Ausfuehrungstermin(const QString &lastschriftart, const QDate &heute)
     for (const Eintrag &e : Lastschriftarten()) {
         if (e.code != lastschriftart)
             continue;
-        const QDate tag = heute.addDays(e.vorlauf);
-        switch (tag.dayOfWeek()) {
-        case Qt::Saturday: return tag.addDays(2);
-        case Qt::Sunday: return tag.addDays(1);
-        default: return tag;
-        }
+        return Target2::GeschaeftstagAb(heute.addDays(e.vorlauf));
     }
     return {};
+}
+
+QString Sequenztyp(const QString &gespeichert, bool erstAbbuchung, const QString &vorgabe)
+{
+    // A run asks this for every member: a type stored as it is written is
+    // found without a copy.
+    const auto finden = [](const QString &typ) -> const QString * {
+        for (const Eintrag &e : Sequenztypen())
+            if (e.code == typ)
+                return &e.code;
+        return nullptr;
+    };
+    const QString *typ = finden(gespeichert);
+    if (!typ && !gespeichert.isEmpty())
+        typ = finden(gespeichert.trimmed().toUpper());
+    if (!erstAbbuchung)
+        return typ && *typ == QLatin1String("OOFF") ? *typ : QStringLiteral("FRST");
+    return typ ? *typ : vorgabe;
+}
+
+bool ZielFreimachen(const QString &ordner, SepaArt art)
+{
+    const QString datei = clsSEPA::Dateiname(art);
+    if (!QFileInfo::exists(clsSEPA::Zielpfad(ordner, art)))
+        return true;
+    return JaNeinFrage(Zeilen({QStringLiteral("Die Datei %1 ist im ausgewählten Verzeichnis schon vorhanden!").arg(datei),
+                               QStringLiteral("Datei ersetzen?")}));
 }
 
 QString Art(bool abbuchung, SepaArt dokument)

@@ -333,6 +333,8 @@ void frmMitgliederFibu::dtausUebergabe()
                 fortschritt->Schliessen();
             if (ergebnis.erfolgreich)
                 Hinweis(QStringLiteral("Übergabe an Fibu (DTAUS) erfolgreich!"));
+            else if (ergebnis.ohneDatei)
+                Fehlermeldung(Einzugslauf::GebuchtOhneDateiText(ergebnis));
             else
                 Fehlermeldung(QStringLiteral("Fehler bei der Übergabe an die Fibu!"));
             if (!ergebnis.uebersprungen.isEmpty())

@@ -11,6 +11,7 @@
 #include "SepaDokument.h"
 #include "SepaVorgaben.h"
 #include "SystemDienste.h"
+#include "Target2Kalender.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -132,7 +133,7 @@ frmSEPA::frmSEPA(QWidget *eltern, const QDate &heute)
     listeFuellen(m_cmbSeqType, SepaVorgaben::Sequenztypen());
     m_optDTA[0]->setChecked(true);
     m_txtSepa[4]->setText(QStringLiteral("ID-0001"));
-    m_ausfuehrung->datumSetzen(m_heute);
+    lastschriftartGewaehlt();
 }
 
 void frmSEPA::setzen(const Aufrufdaten &daten, const QList<Kandidat> &markiert)
@@ -146,7 +147,7 @@ void frmSEPA::setzen(const Aufrufdaten &daten, const QList<Kandidat> &markiert)
     m_txtSepa[6]->setText(daten.glaeubigerId.trimmed());
     m_txtSepa[7]->setText(daten.bankname);
     m_txtSepa[4]->setText(QStringLiteral("ID-0001"));
-    m_ausfuehrung->datumSetzen(m_heute);
+    lastschriftartGewaehlt();
     SteuerelementeSperren(this, true,
                           {m_txtSepa[0], m_txtSepa[1], m_txtSepa[2], m_txtSepa[3], m_txtSepa[6], m_txtSepa[7]});
 }
@@ -193,7 +194,7 @@ Einzugsauswahl frmSEPA::auswahl() const
     return a;
 }
 
-bool frmSEPA::FibuUebergabeSEPA()
+Einzugslauf::Ergebnis frmSEPA::FibuUebergabeSEPA()
 {
     Einzugslauf::SepaAuftrag auftrag;
     auftrag.kopf = kopf();
@@ -205,9 +206,7 @@ bool frmSEPA::FibuUebergabeSEPA()
         const Sanduhr sanduhr;
         return Einzugslauf::SepaUebergabe(auswahl(), m_markiert, auftrag);
     }();
-    if (!ergebnis.uebersprungen.isEmpty())
-        Hinweis(Einzugslauf::UebersprungenText(ergebnis.uebersprungen));
-    return ergebnis.erfolgreich;
+    return ergebnis;
 }
 
 void frmSEPA::SepaDateiErstellen()
@@ -220,19 +219,45 @@ void frmSEPA::SepaDateiErstellen()
         m_ausfuehrung->setFocus(Qt::OtherFocusReason);
         return;
     }
+    // The bank takes the file for the next TARGET2 business day at the
+    // earliest, a new run's as well as one written again.
+    const QString zuFrueh = Target2::TerminPruefen(m_ausfuehrung->datum(), m_heute);
+    if (!zuFrueh.isEmpty()) {
+        Dialoge().zeigen(Meldungen::Symbol::Warnung, zuFrueh);
+        m_ausfuehrung->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     const QString ziel = m_txtLW->text().trimmed();
+    const SepaArt art = m_optDTA[1]->isChecked() ? SepaArt::Ueberweisung : SepaArt::Lastschrift;
+    if (!SepaVorgaben::ZielFreimachen(ziel, art))
+        return;
     if (m_daten.lauf != 0) {
+        QString grund;
         const bool geschrieben = [&] {
             const Sanduhr sanduhr;
             Datenbank db = DatenbankOeffnen();
-            return SEPAErneutErstellen(db, m_daten.lauf, ziel, kopf());
+            return SEPAErneutErstellen(db, m_daten.lauf, ziel, kopf(), &grund);
         }();
-        if (!geschrieben)
+        if (!geschrieben) {
+            Fehlermeldung(Zeilen({QStringLiteral("Die Datei konnte nicht erneut erstellt werden."), grund}));
             return;
+        }
         Hinweis(Zeilen({QStringLiteral("Datei wurde erneut erstellt und in das Verzeichnis"),
                         ziel + QStringLiteral(" geschrieben!")}));
     } else {
-        if (!FibuUebergabeSEPA()) {
+        const Einzugslauf::Ergebnis ergebnis = FibuUebergabeSEPA();
+        if (ergebnis.ohneDatei) {
+            // Booked: another try would find the members collected. The
+            // file is written again from the payment archive.
+            Fehlermeldung(Einzugslauf::GebuchtOhneDateiText(ergebnis));
+            if (!ergebnis.uebersprungen.isEmpty())
+                Hinweis(Einzugslauf::UebersprungenText(ergebnis.uebersprungen));
+            reject();
+            return;
+        }
+        if (!ergebnis.uebersprungen.isEmpty())
+            Hinweis(Einzugslauf::UebersprungenText(ergebnis.uebersprungen));
+        if (!ergebnis.erfolgreich) {
             Hinweis(QStringLiteral("Datei konnte nicht erstellt werden!"));
             return;
         }

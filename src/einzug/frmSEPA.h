@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Einzugskandidaten.h"
+#include "Einzugslauf.h"
 #include "SepaDokument.h"
 
 #include <QDate>
@@ -53,12 +54,20 @@ public:
                        qint32 lauf, const QList<Kandidat> &markiert = {}, QWidget *eltern = nullptr);
 
     // The window as it loads: both lists filled with their first entries
-    // chosen, "SEPA Lastschrift" chosen, the execution date `heute`.
+    // chosen, "SEPA Lastschrift" chosen, the execution date that of the
+    // first kind of direct debit (CORE) for a file made `heute`.
     explicit frmSEPA(QWidget *eltern = nullptr, const QDate &heute = QDate::currentDate());
 
     // What Aufruf does before showing the window: keeps the values, fills
     // the read-only fields (trimmed), presets the collector reference
-    // "ID-0001" and today as execution date.
+    // "ID-0001" and the execution date of the chosen kind of direct debit,
+    // for a new run and a run written again alike.
+    //
+    // "SEPA Datei erstellen" refuses an execution date before the next
+    // TARGET2 business day, asks before a document replaces one of its name
+    // in the folder, and tells a re-creation that failed; a run that is
+    // booked but whose document did not get its name closes the window with
+    // the message where the document lies.
     void setzen(const Aufrufdaten &daten, const QList<Kandidat> &markiert = {});
 
     bool erfolgreich() const { return m_erfolgreich; }
@@ -67,7 +76,7 @@ private:
     void lastschriftartGewaehlt();
     void artGewaehlt();
     void SepaDateiErstellen();
-    bool FibuUebergabeSEPA();
+    Einzugslauf::Ergebnis FibuUebergabeSEPA();
     SepaKopf kopf() const;
     Einzugsauswahl auswahl() const;
 

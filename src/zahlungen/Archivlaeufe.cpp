@@ -3,12 +3,16 @@
 #include "Abfrage.h"
 #include "Dateiabschluss.h"
 #include "Datenbank.h"
+#include "DbFehler.h"
 #include "DtaOptionen.h"
 #include "DtausWriter.h"
+#include "Meldungen.h"
 #include "Transaktion.h"
 #include "tswDTAOpt.h"
 
 #include <QDate>
+#include <QDir>
+#include <QFile>
 
 namespace Archivlaeufe {
 
@@ -81,6 +85,9 @@ qint64 DtausErneutErstellen(const tswDTAOpt &optionen, int jahr, int monat, qint
     asoDTAClass dta;
     DtaOptionen::WriterEinstellen(dta, optionen);
     Dateiabschluss dateien;
+    // The writer's messages wait until the archive row is written and the
+    // files have their names.
+    Meldungsaufschub aufschub;
     Datenbank db = DatenbankOeffnen();
     Transaktion t(db);
     if (!dta.CreateDtaDTAUS(db, qint16(jahr), qint16(monat), art, lauf)) {
@@ -99,7 +106,17 @@ qint64 DtausErneutErstellen(const tswDTAOpt &optionen, int jahr, int monat, qint
         t.rollback();
     else
         t.commit();
-    dateien.abschliessen();
+    const QStringList liegen = dateien.abschliessen();
+    if (!liegen.isEmpty()) {
+        // Nothing is booked by a re-creation: the files are of no use under
+        // other names, and the writer's report of them is not true.
+        for (const QString &datei : liegen)
+            QFile::remove(datei);
+        aufschub.verwerfen();
+        throw DbFehler(Fehlernummer::NichtBeschreibbar,
+                       QStringLiteral("Die Datei kann nicht unter ihrem Namen im Verzeichnis %1 gespeichert werden.")
+                           .arg(QDir::toNativeSeparators(optionen.Laufwerk)));
+    }
     return bytes;
 }
 

@@ -64,7 +64,9 @@ std::optional<Archivsatz> ArchivsatzLesen(Datenbank &db, qint64 dtaIndex);
 //
 // Answers the size of the file written; 0 when the writer refused (it has
 // told the user why, and the rows it rejected stay in DTA_Fehlertabelle).
-// Other errors go to the caller.
+// The writer's messages are shown once the transaction has ended and the
+// files have their names. Other errors, a file that cannot take its name
+// among them (it is removed), go to the caller.
 qint64 DtausErneutErstellen(const tswDTAOpt &optionen, int jahr, int monat, qint32 lauf, qint32 firmenId);
 
 } // namespace Archivlaeufe

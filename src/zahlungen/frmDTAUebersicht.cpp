@@ -4,6 +4,7 @@
 #include "Archivliste.h"
 #include "BerichtVorschauDrucken.h"
 #include "Datenbank.h"
+#include "DbFehler.h"
 #include "DtaOptionen.h"
 #include "Fensteraufruf.h"
 #include "Formular.h"
@@ -58,6 +59,7 @@ const QString Bearbeiten = QStringLiteral("Buchungssätze bearbeiten ...");
 const QString Erneut = QStringLiteral("Diskette erneut erstellen ...");
 
 const QString LogErneut = QStringLiteral("Fehler bei Übergabe der Fibu");
+const QString ErneutFehlgeschlagen = QStringLiteral("Die Datei konnte nicht erneut erstellt werden.");
 
 } // namespace
 
@@ -276,13 +278,22 @@ void frmDTAUebersicht::DisketteErstellen(int zeile)
         Hinweis(DtaOptionen::Abgebrochen);
         return;
     }
+    QString fehler;
     {
         const Sanduhr sanduhr;
-        Protokolliert(qint64(0), LogErneut, QStringLiteral("DisketteErstellen"), [&] {
-            return Archivlaeufe::DtausErneutErstellen(optionen, m_cmbJahr->currentText().toInt(), lauf.monat,
-                                                      qint32(lauf.dtaIndex), m_cmbFirma->wert().toInt());
-        });
+        try {
+            Archivlaeufe::DtausErneutErstellen(optionen, m_cmbJahr->currentText().toInt(), lauf.monat,
+                                               qint32(lauf.dtaIndex), m_cmbFirma->wert().toInt());
+        } catch (const std::exception &e) {
+            FehlerProtokollieren(e, LogErneut, QStringLiteral("DisketteErstellen"));
+            const auto *db = dynamic_cast<const DbFehler *>(&e);
+            fehler = db ? db->text() : QString::fromUtf8(e.what());
+        }
     }
+    // A refusal of the writer has been told by the writer; any other
+    // failure is told here.
+    if (!fehler.isEmpty())
+        Fehlermeldung(Zeilen({ErneutFehlgeschlagen, fehler}));
     DatenAnzeigen();
 }
 

@@ -1,7 +1,8 @@
 // The SEPA document writer: every document valid against its schemas in
 // every format, the bank-text conversion, IBAN-only payments, the creation
-// time's zone, control sums and lengths, values that stop a document, the
-// temporary file that only takes its name when the run says so, and the
+// time's zone, control sums and lengths, values that stop a document, one
+// payment block per sequence type, the temporary file that only takes its
+// name when the run says so (and stays when it cannot take it), and the
 // re-creation of an archived run from the database.
 #include "Abfrage.h"
 #include "Datenbank.h"
@@ -16,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimeZone>
 #include <QXmlStreamReader>
@@ -43,6 +45,8 @@ QByteArray lesen(const QString &pfad)
     QFile f(pfad);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
+
+QString lastschriftPfad(const QString &ordner) { return clsSEPA::Zielpfad(ordner, SepaArt::Lastschrift); }
 
 QStringList dateien(const QString &ordner)
 {
@@ -519,6 +523,91 @@ private slots:
         QVERIFY(dok.fehler().startsWith(u"Pfad nicht gefunden"_s));
     }
 
+    // Given payments of several sequence types, when the direct debit is
+    // written, then each sequence type present has one payment block in the
+    // order FRST, RCUR, OOFF, FNAL with its own reference, count, sum and
+    // payments (a payment without its own type in the document's block),
+    // the group header counts them all, and the document is valid in both
+    // formats. A credit transfer keeps one block.
+    void sequenzbloecke_data()
+    {
+        QTest::addColumn<SepaArt>("art");
+        QTest::addColumn<SepaFormat>("format");
+        QTest::addRow("lastschrift-2013") << SepaArt::Lastschrift << SepaFormat::Format2013;
+        QTest::addRow("lastschrift-aktuell") << SepaArt::Lastschrift << SepaFormat::Aktuell;
+        QTest::addRow("ueberweisung-aktuell") << SepaArt::Ueberweisung << SepaFormat::Aktuell;
+    }
+    void sequenzbloecke()
+    {
+        QFETCH(SepaArt, art);
+        QFETCH(SepaFormat, format);
+        SepaKopf k = kopf(art, format);
+        k.sequenz = u"OOFF"_s;
+        QList<SepaZahlung> z = zahlungen();
+        z[0].sequenz = u"RCUR"_s;
+        z[1].sequenz = u" frst"_s;   // as a member's row may hold it
+        SepaZahlung d = z[2];
+        d.nummer = 4;
+        d.betrag = Betrag::ausCent(700);
+        d.sequenz = u"RCUR"_s;
+        z.append(d);                  // z[2] has none: the document's OOFF
+
+        const QString ordner = ausgabeOrdner(u"bloecke-"_s + QString::fromLatin1(QTest::currentDataTag()));
+        clsSEPA dok;
+        QVERIFY2(dok.schreiben(ordner, k, z), qPrintable(dok.fehler()));
+        QVERIFY(dok.abschliessen());
+        const QByteArray xml = lesen(dok.zielpfad());
+        SepaSchemaPruefen(xml, art, format);
+        QCOMPARE(dok.anzahl(), 4);
+        if (art == SepaArt::Ueberweisung) {
+            QCOMPARE(texte(xml, u"PmtInfId"_s), QStringList{u"ID-0001"_s});
+            QCOMPARE(texte(xml, u"NbOfTxs"_s), (QStringList{u"4"_s, u"4"_s}));
+            QCOMPARE(texte(xml, u"EndToEndId"_s), (QStringList{u"0001"_s, u"0002"_s, u"0003"_s, u"0004"_s}));
+            return;
+        }
+        QCOMPARE(texte(xml, u"SeqTp"_s), (QStringList{u"FRST"_s, u"RCUR"_s, u"OOFF"_s}));
+        QCOMPARE(texte(xml, u"PmtInfId"_s), (QStringList{u"ID-0001-FRST"_s, u"ID-0001-RCUR"_s, u"ID-0001-OOFF"_s}));
+        QCOMPARE(texte(xml, u"NbOfTxs"_s), (QStringList{u"4"_s, u"1"_s, u"2"_s, u"1"_s}));
+        QCOMPARE(texte(xml, u"CtrlSum"_s), (QStringList{u"62.00"_s, u"12.50"_s, u"19.50"_s, u"30.00"_s}));
+        // Each payment keeps its number; the blocks give the order.
+        QCOMPARE(texte(xml, u"EndToEndId"_s), (QStringList{u"0002"_s, u"0001"_s, u"0004"_s, u"0003"_s}));
+        QCOMPARE(texte(xml, u"InstdAmt"_s), (QStringList{u"12.50"_s, u"12.50"_s, u"7.00"_s, u"30.00"_s}));
+        QCOMPARE(texte(xml, u"ReqdColltnDt"_s), QStringList(3, u"2026-03-09"_s));
+    }
+
+    // A payment whose sequence type is none stops the document.
+    void sequenzUngueltig()
+    {
+        QList<SepaZahlung> z = zahlungen();
+        z[1].sequenz = u"XYZ"_s;
+        QString fehler;
+        QVERIFY(imSpeicher(kopf(SepaArt::Lastschrift, SepaFormat::Aktuell), z, &fehler).isEmpty());
+        QCOMPARE(fehler, u"Zahlung 2: Sequenztyp \"XYZ\" ist ungültig"_s);
+    }
+
+    // Given a folder where the document's name is taken by something a file
+    // cannot replace, when the document is finished, then it is not lost: it
+    // stays complete under its temporary name, which fehler() and
+    // vorlaeufig() name, also after the writer is gone.
+    void nameBelegt()
+    {
+        QTemporaryDir ordner;
+        QVERIFY(QDir(ordner.path()).mkdir(u"SEPA-LST.XML"_s));
+        const SepaKopf k = kopf(SepaArt::Lastschrift, SepaFormat::Aktuell);
+        QString liegt;
+        {
+            clsSEPA dok;
+            QVERIFY(dok.schreiben(ordner.path(), k, zahlungen()));
+            QVERIFY(!dok.abschliessen());
+            liegt = dok.vorlaeufig();
+            QVERIFY(!liegt.isEmpty());
+            QCOMPARE(QFileInfo(liegt).absolutePath(), QFileInfo(ordner.path()).absoluteFilePath());
+            QVERIFY2(dok.fehler().contains(QDir::toNativeSeparators(liegt)), qPrintable(dok.fehler()));
+        }
+        QVERIFY(QFileInfo(lastschriftPfad(ordner.path())).isDir());
+        SepaSchemaPruefen(lesen(liegt), k.art, k.format);
+    }
+
     void zielpfad()
     {
         QCOMPARE(clsSEPA::Zielpfad(u"/a/b"_s, SepaArt::Lastschrift), u"/a/b/SEPA-LST.XML"_s);
@@ -535,10 +624,13 @@ private slots:
         QCOMPARE(SEPAFormatEinstellung(), SepaFormat::Aktuell);
     }
 
-    // Given an archived run of two payment rows, when its document is made
-    // again, then it holds the rows in transaction order with today's date,
-    // the stored amounts and the fallback purpose; a run without rows gives
-    // no document.
+    // Given an archived run of three payment rows, when its document is made
+    // again, then it holds the rows in transaction order within the blocks
+    // of the sequence types they were collected with (the run's choice for
+    // a row without one), with the execution date asked for, the stored
+    // amounts and the fallback purpose. An execution date before the next
+    // TARGET2 business day, a run without rows and a folder that cannot take
+    // the document give no document and say why.
     void erneutErstellen()
     {
         TestUmgebung umgebung;
@@ -552,28 +644,55 @@ private slots:
                       "WHERE MitgliederID = 1002"_s,
                       {{u"n"_s, u"Änne Schmidt"_s}, {u"i"_s, u"DE02120300000000202051"_s}, {u"b"_s, u"BYLADEM1001"_s},
                        {u"z"_s, u"Beitrag 2026"_s}});
-        const QString zeile = u"INSERT INTO tblDaten (DTAIndex, Art, MitgliederID, Betrag, TransaktionsID, Aktiv) "
-                              "VALUES (900, 'L', :m, :b, :t, 1)"_s;
-        db.ausfuehren(zeile, {{u"m"_s, 1001}, {u"b"_s, QVariant::fromValue(Betrag::ausCent(3500))}, {u"t"_s, u"0002"_s}});
-        db.ausfuehren(zeile, {{u"m"_s, 1002}, {u"b"_s, QVariant::fromValue(Betrag::ausCent(3000))}, {u"t"_s, u"0001"_s}});
+        const QString zeile = u"INSERT INTO tblDaten (DTAIndex, Art, MitgliederID, Betrag, TransaktionsID, Aktiv, "
+                              "SepaType) VALUES (900, 'L', :m, :b, :t, 1, :s)"_s;
+        db.ausfuehren(zeile, {{u"m"_s, 1001}, {u"b"_s, QVariant::fromValue(Betrag::ausCent(3500))}, {u"t"_s, u"0002"_s},
+                              {u"s"_s, u"FRST"_s}});
+        db.ausfuehren(zeile, {{u"m"_s, 1002}, {u"b"_s, QVariant::fromValue(Betrag::ausCent(3000))}, {u"t"_s, u"0001"_s},
+                              {u"s"_s, QVariant()}});
+        db.ausfuehren(zeile, {{u"m"_s, 1002}, {u"b"_s, QVariant::fromValue(Betrag::ausCent(1000))}, {u"t"_s, u"0003"_s},
+                              {u"s"_s, u"FRST"_s}});
         db.ausfuehren(u"INSERT INTO DTA_Archiv (DTAIndex, Art, SEPAJN, Kontrollsumme) VALUES (900, 'L', 1, :s)"_s,
-                      {{u"s"_s, QVariant::fromValue(Betrag::ausCent(6500))}});
+                      {{u"s"_s, QVariant::fromValue(Betrag::ausCent(7500))}});
 
         const QString ordner = ausgabeOrdner(TestUmgebung::aufServer() ? u"erneut_server"_s : u"erneut"_s);
         SepaKopf k = kopf(SepaArt::Lastschrift, SepaFormat::Aktuell);
-        QVERIFY(SEPAErneutErstellen(db, 900, ordner, k));
+        k.sequenz = u"RCUR"_s;
+        QString grund;
+        QVERIFY2(SEPAErneutErstellen(db, 900, ordner, k, &grund), qPrintable(grund));
         const QByteArray xml = lesen(clsSEPA::Zielpfad(ordner, SepaArt::Lastschrift));
         SepaSchemaPruefen(xml, k.art, k.format);
-        QCOMPARE(texte(xml, u"ReqdColltnDt"_s), QStringList{Erstellt.date().toString(Qt::ISODate)});
-        QCOMPARE(texte(xml, u"CtrlSum"_s), (QStringList{u"65.00"_s, u"65.00"_s}));
-        QCOMPARE(texte(xml, u"Nm"_s).mid(2), (QStringList{u"AEnne Schmidt"_s, u"Stefan MUEller"_s}));
-        QCOMPARE(texte(xml, u"InstdAmt"_s), (QStringList{u"30.00"_s, u"35.00"_s}));
-        QCOMPARE(texte(xml, u"Ustrd"_s), (QStringList{u"Beitrag 2026"_s, u"SEPAVerwendung"_s}));
-        QCOMPARE(texte(xml, u"MndtId"_s).value(1), u"00017"_s);
+        QCOMPARE(texte(xml, u"ReqdColltnDt"_s), (QStringList{u"2026-03-09"_s, u"2026-03-09"_s}));
+        QCOMPARE(texte(xml, u"SeqTp"_s), (QStringList{u"FRST"_s, u"RCUR"_s}));
+        QCOMPARE(texte(xml, u"CtrlSum"_s), (QStringList{u"75.00"_s, u"45.00"_s, u"30.00"_s}));
+        QCOMPARE(texte(xml, u"EndToEndId"_s), (QStringList{u"0002"_s, u"0003"_s, u"0001"_s}));
+        QCOMPARE(texte(xml, u"Dbtr"_s).replaceInStrings(QRegularExpression(u"\\s"_s), QString()),
+                 (QStringList{u"StefanMUEller"_s, u"AEnneSchmidt"_s, u"AEnneSchmidt"_s}));
+        QCOMPARE(texte(xml, u"InstdAmt"_s), (QStringList{u"35.00"_s, u"10.00"_s, u"30.00"_s}));
+        QCOMPARE(texte(xml, u"Ustrd"_s), (QStringList{u"SEPAVerwendung"_s, u"Beitrag 2026"_s, u"Beitrag 2026"_s}));
+        QCOMPARE(texte(xml, u"MndtId"_s).value(0), u"00017"_s);
+
+        // Made on Monday 2 March: Tuesday 3 March at the earliest.
+        const QString zuFrueh = ausgabeOrdner(u"erneut_frueh"_s);
+        k.ausfuehrung = Erstellt.date();
+        QVERIFY(!SEPAErneutErstellen(db, 900, zuFrueh, k, &grund));
+        QCOMPARE(grund, u"Der Ausführungstermin 02.03.2026 ist zu früh: Die Bank führt den Auftrag frühestens am "
+                        "nächsten TARGET2-Geschäftstag aus.\nFrühestens möglich ist der 03.03.2026."_s);
+        QCOMPARE(dateien(zuFrueh), QStringList());
+        k.ausfuehrung = QDate(2026, 3, 3);
 
         const QString leer = ausgabeOrdner(u"erneut_leer"_s);
-        QVERIFY(!SEPAErneutErstellen(db, 901, leer, k));
+        QVERIFY(!SEPAErneutErstellen(db, 901, leer, k, &grund));
+        QCOMPARE(grund, u"Zu diesem Lauf sind keine Zahlungen gespeichert."_s);
         QCOMPARE(dateien(leer), QStringList());
+
+        // Nothing is booked by writing a document again: one that cannot
+        // take its name is not left behind.
+        const QString belegt = ausgabeOrdner(u"erneut_belegt"_s);
+        QVERIFY(QDir(belegt).mkdir(u"SEPA-LST.XML"_s));
+        QVERIFY(!SEPAErneutErstellen(db, 900, belegt, k, &grund));
+        QVERIFY2(grund.contains(u"kann nicht unter ihrem Namen gespeichert werden"_s), qPrintable(grund));
+        QCOMPARE(dateien(belegt), QStringList());
     }
 };
 

@@ -1,6 +1,7 @@
 // The DTAUS collection run on a small set of due members: what one run
-// writes, a test run, members no longer due, a failing run, and two runs
-// over the same members at once.
+// writes, a test run, members no longer due, a failing run, when the run's
+// messages are shown, a booked run whose file cannot take its name, and two
+// runs over the same members at once.
 #include "Datenbank.h"
 #include "DtaOptionen.h"
 #include "DtausWriter.h"
@@ -14,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QThread>
 #include <QtTest>
 
@@ -232,6 +234,54 @@ private slots:
         const QVariantMap archiv = zeile(QStringLiteral("SELECT SummeBetraege FROM DTA_Archiv WHERE DTAIndex = :prmLauf"),
                                          {{QStringLiteral("prmLauf"), e.lauf}});
         QCOMPARE(archiv.value(QStringLiteral("SummeBetraege")).toString(), QStringLiteral("0000000008330"));
+    }
+
+    // No box is shown while the run holds its transaction (the user may
+    // leave it open while other workstations wait for the locks), and the
+    // writer's report of the file comes when the file has its name.
+    void meldungenNachDemLauf()
+    {
+        struct Zeitpunkte : Meldungsprotokoll
+        {
+            QString datei;
+            QStringList gezeigt;
+            void zeigen(Symbol symbol, const QString &text, const QString &titel) override
+            {
+                Meldungsprotokoll::zeigen(symbol, text, titel);
+                gezeigt << QStringLiteral("%1 | Transaktion %2 | Datei %3")
+                               .arg(text.section(QLatin1Char('\n'), 0, 0))
+                               .arg(Datenbank::umgebungsMotor() ? QStringLiteral("offen") : QStringLiteral("beendet"))
+                               .arg(QFile::exists(datei) ? QStringLiteral("da") : QStringLiteral("fehlt"));
+            }
+        } zeitpunkte;
+        const QString ordner = ziel(QStringLiteral("meldungen"));
+        zeitpunkte.datei = QDir(ordner).filePath(QStringLiteral("DTAUS0"));
+        QVERIFY(Einzugslauf::DtausUebergabe(auswahl(), Faellige, optionen(ordner)).erfolgreich);
+        QCOMPARE(zeitpunkte.gezeigt,
+                 (QStringList{QStringLiteral("3 Datensätze wurden für Lastschrifteinzug vorbereitet, | Transaktion "
+                                             "beendet | Datei da"),
+                              QStringLiteral("Lastschrift-Datei wurde erfolgreich erstellt. | Transaktion beendet | "
+                                             "Datei da")}));
+    }
+
+    // A run whose file cannot take its name once the run is committed (a
+    // folder holds the name) is booked: the file lies whole under its
+    // temporary name, the result names it, and the writer's report of a
+    // file written under its name is not shown.
+    void nameBelegt()
+    {
+        const QString ordner = ziel(QStringLiteral("belegt"));
+        QVERIFY(QDir(ordner).mkdir(QStringLiteral("DTAUS0")));
+        const Einzugslauf::Ergebnis e = Einzugslauf::DtausUebergabe(auswahl(), Faellige, optionen(ordner));
+        QVERIFY(!e.erfolgreich);
+        QVERIFY(e.ohneDatei);
+        QCOMPARE(e.vorlaeufig.size(), 1);
+        QCOMPARE(QFileInfo(e.vorlaeufig.first()).size(), 128 + 3 * 256 + 128);
+        QCOMPARE(zahl(QStringLiteral("SELECT COUNT(*) AS n FROM tblDaten WHERE DTAIndex = %1").arg(e.lauf)), 3);
+        QCOMPARE(mitglied(1002).value(QStringLiteral("NaechsteFaelligkeit")).toDate(), QDate(2030, 4, 30));
+        const QString meldungen = m_meldungen->texte().join(QLatin1Char('\n'));
+        QVERIFY2(!meldungen.contains(QStringLiteral("erfolgreich")), qPrintable(meldungen));
+        QVERIFY(Einzugslauf::GebuchtOhneDateiText(e).contains(QDir::toNativeSeparators(e.vorlaeufig.first())));
     }
 
     // Two workstations start runs over the same members at the same moment:

@@ -1,7 +1,9 @@
 // The SEPA run window through its widgets: the member accounts window's
 // command opens it with the chosen account, its presets, kinds and required
-// fields, the run to the document, the command's refusals, and an archived
-// run's document written again.
+// fields, the run to the document, the command's refusals, an execution
+// date too early, a document already in the folder, a booked run whose
+// document cannot take its name, and an archived run's document written
+// again.
 #include "Bedienung.h"
 #include "DatumBox.h"
 #include "Einzugsfaelle.h"
@@ -11,6 +13,7 @@
 #include "SepaSchema.h"
 #include "SepaVorgaben.h"
 #include "SkriptDialoge.h"
+#include "Target2Kalender.h"
 #include "TestUmgebung.h"
 #include "frmMitgliederFibu.h"
 #include "frmSEPA.h"
@@ -47,6 +50,40 @@ QStringList texte(const SkriptDialoge &d)
 
 const QString Frage = QStringLiteral("Die Mitglieder werden nun an die Schnittstelle übergeben\n"
                                      "und das nächste Fälligkeitsdatum berechnet!\nÜbergabe durchführen?");
+const QString Ersetzen = QStringLiteral("Die Datei SEPA-LST.XML ist im ausgewählten Verzeichnis schon vorhanden!\n"
+                                        "Datei ersetzen?");
+
+// The run window's values for the demo organisation's account; `lauf` 0
+// for a new run, otherwise the archived run to write again.
+frmSEPA::Aufrufdaten aufrufdaten(qint32 lauf = 0)
+{
+    return {lauf ? 0 : 1, false, QStringLiteral("2030"), QStringLiteral("1"), QStringLiteral("Gewerkschaft"),
+            QStringLiteral("Gewerkschaft Nordhessen"), QStringLiteral("DE64520503531000484531"),
+            QStringLiteral("HELADEF1KAS"), QStringLiteral("DE98ZZZ09999999999"), lauf ? 1 : 2,
+            QStringLiteral("Kasseler Sparkasse"), lauf};
+}
+
+// A run over the three due members, as the archive keeps it.
+Einzugslauf::SepaAuftrag auftrag(const QString &ordner)
+{
+    Einzugslauf::SepaAuftrag a;
+    a.kopf.initiator = QStringLiteral("Gewerkschaft");
+    a.kopf.kontoinhaber = QStringLiteral("Gewerkschaft Nordhessen");
+    a.kopf.iban = QStringLiteral("DE64520503531000484531");
+    a.kopf.bic = QStringLiteral("HELADEF1KAS");
+    a.kopf.sammlerReferenz = QStringLiteral("ID-0001");
+    a.kopf.ausfuehrung = QDate(2030, 1, 7);
+    a.kopf.glaeubigerId = QStringLiteral("DE98ZZZ09999999999");
+    a.ordner = ordner;
+    a.ausfuehrungText = QStringLiteral("07.01.2030");
+    return a;
+}
+
+qint32 archivierterLauf()
+{
+    const Einzugslauf::Ergebnis e = Einzugslauf::SepaUebergabe(FaelligeAuswahl(), Faellige, auftrag(ziel(QStringLiteral("archiviert"))));
+    return e.erfolgreich ? e.lauf : 0;
+}
 
 } // namespace
 
@@ -133,7 +170,8 @@ private slots:
                 QVERIFY(!s.element<QLineEdit>(QStringLiteral("txtSepa(%1)").arg(i))->isEnabled());
             QCOMPARE(s.element<QLineEdit>(QStringLiteral("txtSepa(4)"))->text(), QStringLiteral("ID-0001"));
             auto *termin = s.element<DatumBox>(QStringLiteral("txtSepa(5)"));
-            QCOMPARE(termin->datum(), QDate::currentDate());
+            // The lead time of the first kind of direct debit, never today.
+            QCOMPARE(termin->datum(), SepaVorgaben::Ausfuehrungstermin(QStringLiteral("CORE"), QDate::currentDate()));
             QVERIFY(s.element<QRadioButton>(QStringLiteral("optDTA(0)"))->isChecked());
             auto *lc = s.element<SchluesselListe>(QStringLiteral("cmbLcCode"));
             auto *seq = s.element<SchluesselListe>(QStringLiteral("cmbSeqType"));
@@ -205,11 +243,7 @@ private slots:
     {
         SkriptDialoge dialoge;
         frmSEPA fenster;
-        fenster.setzen({1, false, QStringLiteral("2030"), QStringLiteral("1"), QStringLiteral("Gewerkschaft"),
-                        QStringLiteral("Gewerkschaft Nordhessen"), QStringLiteral("DE64520503531000484531"),
-                        QStringLiteral("HELADEF1KAS"), QStringLiteral("DE98ZZZ09999999999"), 2,
-                        QStringLiteral("Kasseler Sparkasse"), 0},
-                       Gelistete(FaelligeAuswahl(), Faellige));
+        fenster.setzen(aufrufdaten(), Gelistete(FaelligeAuswahl(), Faellige));
         Bedienung s(&fenster);
         s.setzen(QStringLiteral("txtLW"), ziel(QStringLiteral("fehlschlag")) + QStringLiteral("/gibt-es-nicht"));
         s.klick(QStringLiteral("cmdCreateDTA"));
@@ -218,20 +252,125 @@ private slots:
         QCOMPARE(dbZahl(QStringLiteral("SELECT COUNT(*) AS n FROM tblDaten")), 0);
     }
 
-    // An archived run's document written again: its payments in their order,
-    // the database untouched. An unknown run leaves the window open silently.
+    // An execution date before the next TARGET2 business day is refused,
+    // for a new run and a run written again alike, with the earliest date in
+    // the message; the window stays open and nothing is written.
+    void terminZuFrueh_data()
+    {
+        QTest::addColumn<bool>("erneut");
+        QTest::addRow("neuer Lauf") << false;
+        QTest::addRow("erneut erstellen") << true;
+    }
+    void terminZuFrueh()
+    {
+        QFETCH(bool, erneut);
+        const qint32 lauf = erneut ? archivierterLauf() : 0;
+        QVERIFY(!erneut || lauf);
+        const QString vorher = stand();
+        SkriptDialoge dialoge;
+        frmSEPA fenster;
+        fenster.setzen(aufrufdaten(lauf), Gelistete(FaelligeAuswahl(), Faellige));
+        Bedienung s(&fenster);
+        const QString ordner = ziel(QStringLiteral("frueh"));
+        s.setzen(QStringLiteral("txtLW"), ordner);
+        const QDate heute = QDate::currentDate();
+        s.element<DatumBox>(QStringLiteral("txtSepa(5)"))->datumSetzen(heute);
+        s.klick(QStringLiteral("cmdCreateDTA"));
+        QVERIFY(!fenster.erfolgreich());
+        QCOMPARE(texte(dialoge),
+                 QStringList{QStringLiteral("Der Ausführungstermin %1 ist zu früh: Die Bank führt den Auftrag "
+                                            "frühestens am nächsten TARGET2-Geschäftstag aus.\nFrühestens möglich "
+                                            "ist der %2.")
+                                 .arg(heute.toString(QStringLiteral("dd.MM.yyyy")),
+                                      Target2::NaechsterGeschaeftstag(heute).toString(QStringLiteral("dd.MM.yyyy")))});
+        QCOMPARE(dialoge.meldungen.first().symbol, Meldungen::Symbol::Warnung);
+        QCOMPARE(stand(), vorher);
+        QCOMPARE(QDir(ordner).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    // A document already in the folder (it may not have been sent) is
+    // replaced only when the user says so; No leaves it, writes and books
+    // nothing and keeps the window open.
+    void vorhandeneDatei_data()
+    {
+        QTest::addColumn<bool>("erneut");
+        QTest::addColumn<bool>("ersetzen");
+        QTest::addRow("neuer Lauf, Nein") << false << false;
+        QTest::addRow("neuer Lauf, Ja") << false << true;
+        QTest::addRow("erneut erstellen, Nein") << true << false;
+        QTest::addRow("erneut erstellen, Ja") << true << true;
+    }
+    void vorhandeneDatei()
+    {
+        QFETCH(bool, erneut);
+        QFETCH(bool, ersetzen);
+        const qint32 lauf = erneut ? archivierterLauf() : 0;
+        QVERIFY(!erneut || lauf);
+        const QString vorher = stand();
+        const QString ordner = ziel(QStringLiteral("vorhanden"));
+        const QString datei = QDir(ordner).filePath(QStringLiteral("SEPA-LST.XML"));
+        {
+            QFile alt(datei);
+            QVERIFY(alt.open(QIODevice::WriteOnly));
+            alt.write("noch nicht gesendet");
+        }
+        SkriptDialoge dialoge;
+        dialoge.antworten.enqueue(ersetzen);
+        frmSEPA fenster;
+        fenster.setzen(aufrufdaten(lauf), Gelistete(FaelligeAuswahl(), Faellige));
+        Bedienung s(&fenster);
+        s.setzen(QStringLiteral("txtLW"), ordner);
+        s.klick(QStringLiteral("cmdCreateDTA"));
+        QCOMPARE(texte(dialoge).value(0), Ersetzen);
+        QVERIFY(dialoge.meldungen.first().istFrage);
+        QCOMPARE(fenster.erfolgreich(), ersetzen);
+        if (!ersetzen) {
+            QCOMPARE(texte(dialoge).size(), 1);
+            QCOMPARE(lesen(datei), QByteArray("noch nicht gesendet"));
+            QCOMPARE(stand(), vorher);
+            return;
+        }
+        SepaSchemaPruefen(lesen(datei), SepaArt::Lastschrift, SEPAFormatEinstellung());
+        QCOMPARE(stand() != vorher, !erneut);
+    }
+
+    // A run whose document cannot take its name after the run was committed
+    // (a folder holds the name) tells that the run is booked and where its
+    // document lies, and closes the window: trying again would find the
+    // members collected.
+    void gebuchtOhneDatei()
+    {
+        const QString ordner = ziel(QStringLiteral("belegt"));
+        QVERIFY(QDir(ordner).mkdir(QStringLiteral("SEPA-LST.XML")));
+        SkriptDialoge dialoge;
+        dialoge.antworten.enqueue(true);   // the name is taken: replace it
+        frmSEPA fenster;
+        fenster.setzen(aufrufdaten(), Gelistete(FaelligeAuswahl(), Faellige));
+        fenster.show();
+        Bedienung s(&fenster);
+        s.setzen(QStringLiteral("txtLW"), ordner);
+        s.klick(QStringLiteral("cmdCreateDTA"));
+        QVERIFY(!fenster.isVisible());
+        QVERIFY(!fenster.erfolgreich());
+        const QStringList t = texte(dialoge);
+        QCOMPARE(t.size(), 2);
+        QCOMPARE(t.at(0), Ersetzen);
+        QVERIFY2(t.at(1).startsWith(QStringLiteral("Der Lauf ")) && t.at(1).contains(QStringLiteral("ist gebucht"))
+                     && t.at(1).contains(QStringLiteral("Diskette erneut erstellen")),
+                 qPrintable(t.at(1)));
+        QCOMPARE(dbZahl(QStringLiteral("SELECT COUNT(*) AS n FROM tblDaten")), 3);
+        const QStringList liegt =
+            QDir(ordner).entryList({QStringLiteral(".SEPA-LST.XML.*")}, QDir::Files | QDir::Hidden);
+        QCOMPARE(liegt.size(), 1);
+        QVERIFY2(t.at(1).contains(liegt.first()), qPrintable(t.at(1)));
+    }
+
+    // An archived run's document written again: its payments in their order
+    // and blocks, with the execution date asked for, the database untouched.
+    // An unknown run leaves the window open and says why.
     void erneutErstellen()
     {
-        Einzugslauf::SepaAuftrag a;
-        a.kopf.initiator = QStringLiteral("Gewerkschaft");
-        a.kopf.kontoinhaber = QStringLiteral("Gewerkschaft Nordhessen");
-        a.kopf.iban = QStringLiteral("DE64520503531000484531");
-        a.kopf.bic = QStringLiteral("HELADEF1KAS");
-        a.kopf.sammlerReferenz = QStringLiteral("ID-0001");
-        a.kopf.ausfuehrung = QDate(2030, 1, 7);
-        a.kopf.glaeubigerId = QStringLiteral("DE98ZZZ09999999999");
-        a.ordner = ziel(QStringLiteral("erster"));
-        a.ausfuehrungText = QStringLiteral("07.01.2030");
+        const Einzugslauf::SepaAuftrag a = auftrag(ziel(QStringLiteral("erster")));
         const Einzugslauf::Ergebnis e = Einzugslauf::SepaUebergabe(FaelligeAuswahl(), Faellige, a);
         QVERIFY(e.erfolgreich);
         const QString vorher = stand();
@@ -240,10 +379,11 @@ private slots:
             SkriptDialoge dialoge;
             const QString ordner = ziel(QStringLiteral("erneut"));
             frmSEPA fenster;
-            fenster.setzen({0, false, QStringLiteral("2030"), QStringLiteral("1"), QStringLiteral("Gewerkschaft"),
-                            a.kopf.kontoinhaber, a.kopf.iban, a.kopf.bic, a.kopf.glaeubigerId, 1,
-                            QStringLiteral("Kasseler Sparkasse"), lauf});
+            fenster.setzen(aufrufdaten(lauf));
             Bedienung s(&fenster);
+            QCOMPARE(s.element<DatumBox>(QStringLiteral("txtSepa(5)"))->datum(),
+                     SepaVorgaben::Ausfuehrungstermin(QStringLiteral("CORE"), QDate::currentDate()));
+            s.setzen(QStringLiteral("cmbLcCode"), QStringLiteral("COR1"));
             s.setzen(QStringLiteral("txtLW"), ordner);
             s.klick(QStringLiteral("cmdCreateDTA"));
             const bool bekannt = lauf == e.lauf;
@@ -251,24 +391,28 @@ private slots:
             QCOMPARE(texte(dialoge), bekannt ? QStringList{QStringLiteral("Datei wurde erneut erstellt und in das "
                                                                           "Verzeichnis\n") + ordner
                                                            + QStringLiteral(" geschrieben!")}
-                                             : QStringList());
+                                             : QStringList{QStringLiteral("Die Datei konnte nicht erneut erstellt "
+                                                                          "werden.\nZu diesem Lauf sind keine "
+                                                                          "Zahlungen gespeichert.")});
             const QString datei = QDir(ordner).filePath(QStringLiteral("SEPA-LST.XML"));
             QCOMPARE(QFile::exists(datei), bekannt);
             if (bekannt) {
                 const QByteArray xml = lesen(datei);
                 SepaSchemaPruefen(xml, SepaArt::Lastschrift, SEPAFormatEinstellung());
                 QCOMPARE(xml.count("<EndToEndId>"), 3);
+                const QDate cor1 = SepaVorgaben::Ausfuehrungstermin(QStringLiteral("COR1"), QDate::currentDate());
+                QVERIFY(xml.contains("<ReqdColltnDt>" + cor1.toString(Qt::ISODate).toLatin1() + "</ReqdColltnDt>"));
                 QVERIFY(xml.contains("<CtrlSum>95.00</CtrlSum>"));
                 // Line by line the run's own document, but for the message's
-                // time stamp, the collection date (a re-creation collects on
-                // the day it is made) and the purpose of members without one,
-                // which a re-creation gives as "SEPAVerwendung".
+                // time stamp, the collection date (asked for anew), the kind
+                // of direct debit (chosen anew) and the purpose of members
+                // without one, which a re-creation gives as "SEPAVerwendung".
                 const QList<QByteArray> original = lesen(QDir(a.ordner).filePath(QStringLiteral("SEPA-LST.XML"))).split('\n');
                 const QList<QByteArray> neu = xml.split('\n');
                 QCOMPARE(neu.size(), original.size());
                 for (int i = 0; i < neu.size(); ++i) {
                     if (neu[i] == original[i] || original[i].contains("<MsgId>") || original[i].contains("<CreDtTm>")
-                        || original[i].contains("<ReqdColltnDt>"))
+                        || original[i].contains("<ReqdColltnDt>") || original[i].contains("<Cd>CORE</Cd>"))
                         continue;
                     QVERIFY2(original[i].contains("<Ustrd>Mitglieder-Nr: ") && neu[i].contains("<Ustrd>SEPAVerwendung<"),
                              original[i] + " / " + neu[i]);

@@ -1,7 +1,8 @@
 // The SEPA collection run on the three due members of Einzugsfaelle.h: what
-// one run records and writes, the kinds of run, a test run, members no
-// longer due, failing runs, two runs at once, and the execution dates the
-// run window offers.
+// one run records and writes, the kinds of run, the sequence type of each
+// member, a test run, members no longer due, failing runs, an execution date
+// too early, a booked run whose document cannot take its name, two runs at
+// once, and the execution dates the run window offers.
 #include "Datenbank.h"
 #include "DbFehler.h"
 #include "Einzugsfaelle.h"
@@ -151,8 +152,11 @@ private slots:
         const QByteArray xml = lesen(e.datei);
         SepaSchemaPruefen(xml, SepaArt::Lastschrift, SEPAFormatEinstellung());
         QCOMPARE(texte(xml, QStringLiteral("MsgId")), QStringList{QStringLiteral("ID-300102-0941")});
-        QCOMPARE(texte(xml, QStringLiteral("NbOfTxs")), (QStringList{QStringLiteral("2"), QStringLiteral("2")}));
-        QCOMPARE(texte(xml, QStringLiteral("CtrlSum")), (QStringList{QStringLiteral("65.00"), QStringLiteral("65.00")}));
+        // 1001's first collection in its FRST block, 1002 in the RCUR block.
+        QCOMPARE(texte(xml, QStringLiteral("NbOfTxs")),
+                 (QStringList{QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("1")}));
+        QCOMPARE(texte(xml, QStringLiteral("CtrlSum")),
+                 (QStringList{QStringLiteral("65.00"), QStringLiteral("35.00"), QStringLiteral("30.00")}));
         QCOMPARE(texte(xml, QStringLiteral("EndToEndId")), (QStringList{QStringLiteral("0001"), QStringLiteral("0002")}));
         QCOMPARE(texte(xml, QStringLiteral("Ustrd")),
                  (QStringList{QStringLiteral("Beitrag MUEller"), QStringLiteral("Mitglieder-Nr: 1002")}));
@@ -599,6 +603,154 @@ private slots:
         QCOMPARE(eintraege, log.isEmpty() ? QStringList() : QStringList{log});
     }
 
+    // The sequence type a member is collected with.
+    void sequenztyp_data()
+    {
+        QTest::addColumn<QString>("gespeichert");
+        QTest::addColumn<bool>("erstAbbuchung");
+        QTest::addColumn<QString>("vorgabe");
+        QTest::addColumn<QString>("typ");
+        QTest::addRow("eigener Typ") << "RCUR" << true << "FRST" << "RCUR";
+        QTest::addRow("klein, mit Blanks") << " fnal " << true << "RCUR" << "FNAL";
+        QTest::addRow("keiner: die Wahl des Fensters") << "" << true << "OOFF" << "OOFF";
+        QTest::addRow("ungültig: die Wahl des Fensters") << "XYZ" << true << "RCUR" << "RCUR";
+        // Never collected before: a first debit whatever the row says ...
+        QTest::addRow("erstmals, RCUR gespeichert") << "RCUR" << false << "RCUR" << "FRST";
+        QTest::addRow("erstmals, keiner") << "" << false << "RCUR" << "FRST";
+        // ... but a one-off mandate is collected once as what it is.
+        QTest::addRow("erstmals, einmalig") << "OOFF" << false << "RCUR" << "OOFF";
+    }
+    void sequenztyp()
+    {
+        QFETCH(QString, gespeichert);
+        QFETCH(bool, erstAbbuchung);
+        QFETCH(QString, vorgabe);
+        QFETCH(QString, typ);
+        QCOMPARE(SepaVorgaben::Sequenztyp(gespeichert, erstAbbuchung, vorgabe), typ);
+    }
+
+    // Each member goes into the payment block of its own sequence type: 1001
+    // (never collected) FRST, 1002 its RCUR, 1003 without one the window's
+    // choice FNAL. The payment rows keep the type, so the document written
+    // again from the archive, after the advance has made 1001 RCUR, has the
+    // same blocks with the same payments.
+    void sequenztypenJeMitglied()
+    {
+        ausfuehren(QStringLiteral("UPDATE Mitgliederstamm SET SepaType = NULL WHERE MitgliederID = 1003"));
+        Einzugslauf::SepaAuftrag a = auftrag(ziel(QStringLiteral("sequenz")));
+        a.kopf.sequenz = QStringLiteral("FNAL");
+        const Einzugslauf::Ergebnis e = Einzugslauf::SepaUebergabe(auswahl(), Faellige, a);
+        QVERIFY2(e.erfolgreich, qPrintable(m_meldungen->texte().join(QLatin1Char('\n'))));
+        QCOMPARE(zahlungen(e.lauf, {QStringLiteral("MitgliederID"), QStringLiteral("SepaType")}),
+                 (QStringList{QStringLiteral("MitgliederID=1001 SepaType=FRST"),
+                              QStringLiteral("MitgliederID=1002 SepaType=RCUR"),
+                              QStringLiteral("MitgliederID=1003 SepaType=FNAL")}));
+        const auto bloecke = [](const QByteArray &xml) {
+            return QStringList{texte(xml, QStringLiteral("SeqTp")).join(QLatin1Char(' ')),
+                               texte(xml, QStringLiteral("NbOfTxs")).join(QLatin1Char(' ')),
+                               texte(xml, QStringLiteral("CtrlSum")).join(QLatin1Char(' ')),
+                               texte(xml, QStringLiteral("EndToEndId")).join(QLatin1Char(' '))};
+        };
+        const QByteArray xml = lesen(e.datei);
+        SepaSchemaPruefen(xml, SepaArt::Lastschrift, SEPAFormatEinstellung());
+        const QStringList erwartet{QStringLiteral("FRST RCUR FNAL"), QStringLiteral("3 1 1 1"),
+                                   QStringLiteral("95.00 35.00 30.00 30.00"), QStringLiteral("0001 0002 0003")};
+        QCOMPARE(bloecke(xml), erwartet);
+        QCOMPARE(mitglied(1001).value(QStringLiteral("SepaType")).toString(), QStringLiteral("RCUR"));
+
+        const QString ordner = ziel(QStringLiteral("sequenz-erneut"));
+        SepaKopf k = a.kopf;
+        k.sequenz = QStringLiteral("RCUR");   // the window's choice now
+        k.erstellt = QDateTime::currentDateTime();
+        k.ausfuehrung = SepaVorgaben::Ausfuehrungstermin(QStringLiteral("CORE"), QDate::currentDate());
+        QString grund;
+        Datenbank db = DatenbankOeffnen();
+        QVERIFY2(SEPAErneutErstellen(db, e.lauf, ordner, k, &grund), qPrintable(grund));
+        const QByteArray erneut = lesen(clsSEPA::Zielpfad(ordner, SepaArt::Lastschrift));
+        SepaSchemaPruefen(erneut, SepaArt::Lastschrift, SEPAFormatEinstellung());
+        QCOMPARE(bloecke(erneut), erwartet);
+    }
+
+    // An execution date before the next TARGET2 business day after the day
+    // the run is made is refused before anything is written, with the
+    // earliest date in the message; that date itself is taken.
+    void zuFrueh_data()
+    {
+        QTest::addColumn<QDate>("termin");
+        QTest::addColumn<QString>("meldung");
+        // Made on Thursday 25 March 2027: Good Friday, the weekend and
+        // Easter Monday follow.
+        QTest::addRow("Ostermontag") << QDate(2027, 3, 29)
+                                     << QStringLiteral("Der Ausführungstermin 29.03.2027 ist zu früh: Die Bank führt "
+                                                       "den Auftrag frühestens am nächsten TARGET2-Geschäftstag aus.\n"
+                                                       "Frühestens möglich ist der 30.03.2027.");
+        QTest::addRow("am Tag des Laufs") << QDate(2027, 3, 25)
+                                          << QStringLiteral("Der Ausführungstermin 25.03.2027 ist zu früh: Die Bank "
+                                                            "führt den Auftrag frühestens am nächsten "
+                                                            "TARGET2-Geschäftstag aus.\nFrühestens möglich ist der "
+                                                            "30.03.2027.");
+        QTest::addRow("frühester Tag") << QDate(2027, 3, 30) << QString();
+    }
+    void zuFrueh()
+    {
+        QFETCH(QDate, termin);
+        QFETCH(QString, meldung);
+        const QString vorher = stand();
+        const QString ordner = ziel(QStringLiteral("frueh"));
+        Einzugslauf::SepaAuftrag a = auftrag(ordner);
+        a.kopf.erstellt = QDateTime(QDate(2027, 3, 25), QTime(10, 0));
+        a.kopf.ausfuehrung = termin;
+        a.ausfuehrungText = termin.toString(QStringLiteral("dd.MM.yyyy"));
+        const Einzugslauf::Ergebnis e = Einzugslauf::SepaUebergabe(auswahl(), Faellige, a);
+        QCOMPARE(e.erfolgreich, meldung.isEmpty());
+        if (meldung.isEmpty())
+            return;
+        QCOMPARE(m_meldungen->texte(), QStringList{meldung});
+        QCOMPARE(stand(), vorher);
+        QCOMPARE(QDir(ordner).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    }
+
+    // A run whose document cannot take its name once the run is committed
+    // (here a folder holds the name) is booked: it says so, names where the
+    // document lies and sends the user to the archive, instead of reporting
+    // a failure of a run that took place; the document lying there is whole,
+    // and the archive writes it again. A test run in the same place leaves
+    // nothing behind.
+    void nameBelegt()
+    {
+        const QString ordner = ziel(QStringLiteral("belegt"));
+        QVERIFY(QDir(ordner).mkdir(QStringLiteral("SEPA-LST.XML")));
+        const QString vorher = stand();
+        const Einzugslauf::Ergebnis test =
+            Einzugslauf::SepaUebergabe(auswahl(), Faellige, auftrag(ordner, SepaArt::Lastschrift, true));
+        QVERIFY(!test.erfolgreich && !test.ohneDatei);
+        QCOMPARE(stand(), vorher);
+        QCOMPARE(QDir(ordner).entryList(QDir::Files | QDir::Hidden), QStringList());
+
+        const Einzugslauf::Ergebnis e = Einzugslauf::SepaUebergabe(auswahl(), Faellige, auftrag(ordner));
+        QVERIFY(!e.erfolgreich);
+        QVERIFY(e.ohneDatei);
+        QCOMPARE(e.gebucht, Faellige);
+        QCOMPARE(e.vorlaeufig.size(), 1);
+        SepaSchemaPruefen(lesen(e.vorlaeufig.first()), SepaArt::Lastschrift, SEPAFormatEinstellung());
+        QCOMPARE(zahl(QStringLiteral("SELECT COUNT(*) AS n FROM tblDaten WHERE DTAIndex = %1").arg(e.lauf)), 3);
+        QCOMPARE(zahl(QStringLiteral("SELECT COUNT(*) AS n FROM DTA_Archiv WHERE DTAIndex = %1").arg(e.lauf)), 1);
+        QCOMPARE(mitglied(1002).value(QStringLiteral("NaechsteFaelligkeit")).toDate(), QDate(2030, 4, 30));
+        const QString text = Einzugslauf::GebuchtOhneDateiText(e);
+        QVERIFY2(text.startsWith(QStringLiteral("Der Lauf %1 ist gebucht").arg(e.lauf)), qPrintable(text));
+        QVERIFY2(text.contains(QDir::toNativeSeparators(e.vorlaeufig.first())), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Diskette erneut erstellen")), qPrintable(text));
+
+        const QString neu = ziel(QStringLiteral("belegt-erneut"));
+        SepaKopf k = auftrag(neu).kopf;
+        k.erstellt = QDateTime::currentDateTime();
+        k.ausfuehrung = SepaVorgaben::Ausfuehrungstermin(QStringLiteral("CORE"), QDate::currentDate());
+        Datenbank db = DatenbankOeffnen();
+        QVERIFY(SEPAErneutErstellen(db, e.lauf, neu, k));
+        QCOMPARE(texte(lesen(clsSEPA::Zielpfad(neu, SepaArt::Lastschrift)), QStringLiteral("EndToEndId")),
+                 texte(lesen(e.vorlaeufig.first()), QStringLiteral("EndToEndId")));
+    }
+
     // Two workstations start runs over the same members at the same moment:
     // every member is collected once.
     void zweiLaeufeZugleich()
@@ -621,7 +773,7 @@ private slots:
     }
 
     // The execution date offered for a kind of direct debit: today plus its
-    // lead time, a Saturday or Sunday moved on to the Monday.
+    // lead time, a day that is no TARGET2 business day moved on to the next.
     void ausfuehrungstermin_data()
     {
         QTest::addColumn<QString>("code");
@@ -635,7 +787,10 @@ private slots:
         QTest::addRow("COR1 Montag: Mittwoch") << "COR1" << QDate(2026, 12, 14) << QDate(2026, 12, 16);
         QTest::addRow("B2B Freitag: Samstag -> Montag") << "B2B" << QDate(2026, 12, 18) << QDate(2026, 12, 21);
         QTest::addRow("B2B Samstag: Sonntag -> Montag") << "B2B" << QDate(2026, 12, 19) << QDate(2026, 12, 21);
-        QTest::addRow("B2B Jahreswechsel") << "B2B" << QDate(2026, 12, 31) << QDate(2027, 1, 1);
+        // 1 January is no TARGET2 business day (a Friday in 2027).
+        QTest::addRow("B2B Jahreswechsel") << "B2B" << QDate(2026, 12, 31) << QDate(2027, 1, 4);
+        // Good Friday 26 March 2027, then the weekend and Easter Monday.
+        QTest::addRow("COR1 vor Ostern") << "COR1" << QDate(2027, 3, 24) << QDate(2027, 3, 30);
         QTest::addRow("unbekannt") << "XYZ" << QDate(2026, 12, 14) << QDate();
     }
     void ausfuehrungstermin()

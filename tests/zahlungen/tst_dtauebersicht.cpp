@@ -1,7 +1,8 @@
 // The payment archive overview through its widgets: the runs of an
 // organisation, year and kind with their total, the functions refused
-// without an organisation, a DTAUS file and a SEPA document written again,
-// the payment rows and a printed list of the chosen run.
+// without an organisation, a DTAUS file and a SEPA document written again
+// (and told when that fails), the payment rows and a printed list of the
+// chosen run.
 #include "Archivfaelle.h"
 #include "Archivliste.h"
 #include "Bedienung.h"
@@ -16,6 +17,7 @@
 #include "frmSEPA.h"
 #include "frmSEPAEinzelsatz.h"
 
+#include <QDir>
 #include <QPrinter>
 #include <QProcess>
 #include <QTimer>
@@ -432,6 +434,48 @@ private slots:
         QCOMPARE(xml.count("<EndToEndId>"), 3);
         QVERIFY(xml.contains("<CtrlSum>95.00</CtrlSum>"));
         QCOMPARE(stand(), vorher);
+    }
+
+    // A re-creation that fails after the question and the dialog is told
+    // to the user, not only logged: here the file's name in the folder is
+    // taken by a folder, so the file cannot take it (the replace question
+    // is answered Yes). The writer's report of a file written is not shown,
+    // and nothing is left under another name.
+    void erneutFehlschlag_data()
+    {
+        QTest::addColumn<bool>("sepa");
+        QTest::addRow("DTAUS") << false;
+        QTest::addRow("SEPA") << true;
+    }
+    void erneutFehlschlag()
+    {
+        QFETCH(bool, sepa);
+        SkriptDialoge dialoge;
+        const Einzugslauf::Ergebnis e = lauf(sepa, QStringLiteral("fehlschlag-original"));
+        QVERIFY(e.erfolgreich);
+        const QString neu = archivAusgabe(QStringLiteral("fehlschlag-erneut"));
+        const QString name = sepa ? QStringLiteral("SEPA-LST.XML") : QStringLiteral("DTAUS0");
+        QVERIFY(QDir(neu).mkdir(name));
+        dialoge.meldungen.clear();
+        dialoge.antworten.enqueue(true);
+        dialoge.antworten.enqueue(true);
+        frmDTAUebersicht *f = oeffnen(sepa, e.lauf);
+        const auto erstellen = [&](QWidget *d) {
+            Bedienung s(d);
+            s.setzen(sepa ? QStringLiteral("txtLW") : QStringLiteral("cboLfw"), neu);
+            s.klick(QStringLiteral("cmdCreateDTA"));
+        };
+        const bool geoeffnet = sepa ? mitDialog<frmSEPA>(f, Erneut, erstellen)
+                                    : mitDialog<frmDTAErstellung>(f, Erneut, erstellen);
+        QVERIFY(geoeffnet);
+        const QStringList t = texte(dialoge);
+        QCOMPARE(t.size(), 3);
+        QCOMPARE(t.at(0), ErneutFrage);
+        QVERIFY2(t.at(1).endsWith(QStringLiteral("Datei ersetzen?")), qPrintable(t.at(1)));
+        QVERIFY2(t.at(2).startsWith(QStringLiteral("Die Datei konnte nicht erneut erstellt werden.\n")),
+                 qPrintable(t.at(2)));
+        QCOMPARE(dialoge.meldungen.at(2).symbol, Meldungen::Symbol::Fehler);
+        QCOMPARE(QDir(neu).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
 
     // "Buchungssätze bearbeiten ..." opens the single-record window of the
