@@ -237,7 +237,7 @@ private slots:
         zeige(1002);
         klick(QStringLiteral("cmdSearch"));
         QVERIFY(!txt(0)->isReadOnly());
-        if (wie == QLatin1String("Blättern"))
+        if (wie == QStringLiteral("Blättern"))
             nav(2);
         else if (wie == QLatin1String("Option"))
             option(3);
