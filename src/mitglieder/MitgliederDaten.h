@@ -101,7 +101,7 @@ enum class Speichermodus { Erstellen, Bearbeiten, Begruessung, Einzug, Kuendigen
 // List values are the chosen key; a null value or -1 means no choice.
 struct Mitglied
 {
-    QString mitgliederNr;             // txt(0), the member number as typed
+    QString mitgliederNr;             // creating: txt(0) as typed; else the key of the member shown
     QVariant personalId;              // the staff list's value; written on create only
     QVariant anredeId;
     QString name, vorname, strasse, region, plz, ort, land;

@@ -46,6 +46,7 @@
 #include <QVBoxLayout>
 
 using MitgliederDaten::Auswahl;
+using Modus = Mitgliederzustand::Modus;
 using MitgliederDaten::Speichermodus;
 using MitgliederDaten::Speicherergebnis;
 
@@ -55,7 +56,6 @@ QPointer<frmMitglieder> g_fenster;
 
 const QString Erstellen = QStringLiteral("Erstellen");
 const QString Bearbeiten = QStringLiteral("Bearbeiten");
-const QString Anzeigen = QStringLiteral("Anzeigen");
 const QString Anschreiben = QStringLiteral("Anschreiben");
 const QString Einzugsermaechtigung = QStringLiteral("Einzugsermächtigung");
 const QString Kuendigung = QStringLiteral("Kündigung");
@@ -95,31 +95,22 @@ QString DatumText(const QDate &datum) { return datum.isValid() ? datum.toString(
 // ---------------------------------------------------------------------------
 // Opening
 
-frmMitglieder *frmMitglieder::Aufruf(const QString &modus, qint64 mitgliederId, int firmenId,
+frmMitglieder *frmMitglieder::Aufruf(const QString &modusText, qint64 mitgliederId, int firmenId,
                                      const QString &personalName, QMdiArea *hauptbereich)
 {
+    const Modus modus = Mitgliederzustand::ModusAusText(modusText).value_or(Modus::Anzeigen);
+    const Mitgliederzustand::Aufrufwerte werte{mitgliederId, firmenId, personalName};
     if (!g_fenster) {
         g_fenster = new frmMitglieder;
-        g_fenster->m_modus = modus;
+        g_fenster->m_zustand.modusSetzen(modus, werte);
         InHauptbereichEinfuegen(g_fenster, hauptbereich);
         g_fenster->laden(hauptbereich);
     }
     frmMitglieder *f = g_fenster;
-    const bool warAnsicht = f->m_modus == Anzeigen;
-    f->modusSetzen(modus);
+    const bool warAnsicht = f->m_zustand.modus() == Modus::Anzeigen;
+    f->modusSetzen(modus, werte);
 
-    // Lists "Anzeigen" locked are free again in the other modes.
-    for (QWidget *w : QList<QWidget *>{f->m_cmbFirma, f->m_cmbPersonal, f->m_cmbFunktion})
-        w->setEnabled(modus != Anzeigen);
-    f->m_cmdSearch->setEnabled(modus == Bearbeiten);
-    f->m_cmdListensuche->setEnabled(modus == Bearbeiten);
-    f->m_lblSeachText->hide();
-
-    if (modus == Anzeigen) {
-        f->m_mitgliederId = mitgliederId;
-        f->m_firmenId = firmenId;
-        f->m_personalName = personalName;
-        f->m_cmdAusfuehren->setEnabled(false);
+    if (modus == Modus::Anzeigen) {
         // The member shown may be in any state: the statistics and overviews
         // that call this list cancelled and annulled members too.
         f->m_optAuswahl[3]->setChecked(true);
@@ -132,13 +123,10 @@ frmMitglieder *frmMitglieder::Aufruf(const QString &modus, qint64 mitgliederId, 
             f->personalGewaehlt();
         }
     } else {
-        f->m_mitgliederId = 0;
-        f->m_firmenId = 0;
-        f->m_personalName.clear();
         // The set of "Anzeigen" held one member only.
         if (warAnsicht)
             f->mitgliederLesen();
-        if (modus == Erstellen)
+        if (modus == Modus::Erstellen)
             f->felderLeeren();
         else
             f->mitgliedZeigen();
@@ -149,23 +137,40 @@ frmMitglieder *frmMitglieder::Aufruf(const QString &modus, qint64 mitgliederId, 
 
 frmMitglieder *frmMitglieder::offenesFenster() { return g_fenster; }
 
-void frmMitglieder::modusSetzen(const QString &modus)
+void frmMitglieder::modusSetzen(Modus modus, const Mitgliederzustand::Aufrufwerte &werte)
 {
-    m_modus = modus;
-    if (modus == Erstellen)
+    m_zustand.modusSetzen(modus, werte);
+    if (modus == Modus::Erstellen)
         FunktionslisteFuellen(m_cmbFunktion, {BitteWaehlen, Erstellen, Anschreiben, Einzugsermaechtigung, Kuendigung,
                                               AusweisDrucken, ZeigePflichtfelder});
-    else if (modus == Bearbeiten)
+    else if (modus == Modus::Bearbeiten)
         FunktionslisteFuellen(m_cmbFunktion, {BitteWaehlen, Bearbeiten, Anschreiben, Einzugsermaechtigung, Kuendigung,
                                               Infoschreiben, Stornieren, AusweisDrucken, ZeigePflichtfelder});
     else {
         FunktionslisteFuellen(m_cmbFunktion, {NurAnsicht});
         m_cmbFunktion->setCurrentIndex(0);
     }
-    m_cmdAusfuehren->setEnabled(modus != Anzeigen && !GewaehlteFunktion(m_cmbFunktion).isEmpty());
-    NavigationZeigen(this, modus != Erstellen);
-    // A stored member's number is its key: it changes only by a search.
-    m_txt[0]->setReadOnly(modus != Erstellen);
+    zustandAnwenden();
+}
+
+void frmMitglieder::zustandAnwenden()
+{
+    const Mitgliederzustand &z = m_zustand;
+    m_txt[0]->setReadOnly(!z.nummerBearbeitbar());
+    m_txt[0]->setEnabled(z.nummerAktiv());
+    for (int i = 0; i <= 3; ++i) {
+        if (z.sucheOffen())
+            HintergrundSetzen(m_txt[i], Suchfarbe);
+        else if (Hintergrund(m_txt[i]).isValid())
+            HintergrundZuruecksetzen(m_txt[i]);
+    }
+    m_lblSeachText->setVisible(z.sucheOffen());
+    m_cmdSearch->setEnabled(z.suchenAktiv());
+    m_cmdListensuche->setEnabled(z.listensucheAktiv());
+    for (QWidget *w : QList<QWidget *>{m_cmbFirma, m_cmbPersonal, m_cmbFunktion})
+        w->setEnabled(z.auswahlAktiv());
+    m_cmdAusfuehren->setEnabled(z.ausfuehrenAktiv(!GewaehlteFunktion(m_cmbFunktion).isEmpty()));
+    NavigationZeigen(this, z.navigationSichtbar());
 }
 
 frmMitglieder::frmMitglieder(QWidget *eltern) : QWidget(eltern)
@@ -450,10 +455,9 @@ QWidget *frmMitglieder::zusaetzlichesSeite()
     arten->addStretch(1);
     r.layout->addLayout(arten, r.zeile++, 0, 1, 4);
     r.paar(m_txt[18], QStringLiteral("&Beendet am"), m_txt[16], QStringLiteral("Status"));
-    r.layout->addWidget(m_chkInfoSchreiben, r.zeile, 0, Qt::AlignRight);
-    r.layout->addWidget(m_txt[23], r.zeile++, 1, 1, 3);
-    r.layout->addWidget(Beschriftung(QStringLiteral("Info-Datei"), m_txt[23], seite), r.zeile - 1, 0);
-    r.layout->itemAtPosition(r.zeile - 1, 0)->widget()->hide();
+    // The check box under the exit date, the file it enables beside it.
+    r.layout->addWidget(m_chkInfoSchreiben, r.zeile, 1);
+    r.paar(nullptr, {}, m_txt[23], QStringLiteral("Info-Datei"));
     r.paar(m_txt[11], QStringLiteral("&Mitglied seit"), m_txt[10], QStringLiteral("&Geburtstagsdatum"));
     r.breit(m_txt[17], QStringLiteral("&Persönliche Anrede"));
     r.breit(m_cmbBerufe, QStringLiteral("Be&ruf"));
@@ -637,7 +641,7 @@ void frmMitglieder::verbinden()
         connect(opt, &QRadioButton::clicked, this, &frmMitglieder::auswahlGewaehlt);
     connect(m_cmdAusfuehren, &QPushButton::clicked, this, &frmMitglieder::ausfuehren);
     connect(m_cmbFunktion, &QComboBox::currentIndexChanged, this, [this] {
-        m_cmdAusfuehren->setEnabled(m_modus != Anzeigen && !GewaehlteFunktion(m_cmbFunktion).isEmpty());
+        m_cmdAusfuehren->setEnabled(m_zustand.ausfuehrenAktiv(!GewaehlteFunktion(m_cmbFunktion).isEmpty()));
     });
     connect(m_cmdSearch, &QPushButton::clicked, this, &frmMitglieder::sucheStarten);
     connect(m_cmdListensuche, &QPushButton::clicked, this, &frmMitglieder::listensuche);
@@ -686,7 +690,7 @@ void frmMitglieder::laden(QWidget *hauptbereich)
     FirmenAnzeigen(m_cmbFirma);
     BeitraegeAnzeigen(m_cmbBeitrag);
     SeqTypeAnzeigen(m_cmbSeqType);
-    modusSetzen(m_modus);
+    modusSetzen(m_zustand.modus(), m_zustand.aufrufwerte());
     if (m_cmbFirma->count() > 0) {
         m_cmbFirma->setCurrentIndex(0);
         firmaGewaehlt();
@@ -738,7 +742,8 @@ void frmMitglieder::firmaGewaehlt()
         const QSignalBlocker stumm(m_cmbPersonal);
         m_cmbPersonal->leeren();
         PersonalNamenAnzeigen(m_cmbPersonal, m_cmbFirma->wert().toInt());
-        if (m_personalName.isEmpty() || !personalNameWaehlen(m_personalName))
+        const QString personalName = m_zustand.aufrufwerte().personalName;
+        if (personalName.isEmpty() || !personalNameWaehlen(personalName))
             m_cmbPersonal->setCurrentIndex(m_cmbPersonal->count() > 0 ? 0 : -1);
     }
     personalGewaehlt();
@@ -755,30 +760,45 @@ bool frmMitglieder::personalNameWaehlen(const QString &name)
     return false;
 }
 
+// Showing a member chooses its staff member in the list, without reading
+// the members again: the set stays the one of the staff entry chosen.
+void frmMitglieder::personalDesMitgliedsWaehlen(const QString &personalId)
+{
+    const QSignalBlocker stumm(m_cmbPersonal);
+    if (!personalId.isEmpty() && m_cmbPersonal->wertSetzen(personalId))
+        return;
+    if (!m_cmbPersonal->wertSetzen(m_zustand.personalfilter()))
+        m_cmbPersonal->setCurrentIndex(m_cmbPersonal->count() > 0 ? 0 : -1);
+}
+
 void frmMitglieder::personalGewaehlt()
 {
+    m_zustand.personalfilterSetzen(m_cmbPersonal->currentIndex() < 0 ? QStringLiteral("*") : m_cmbPersonal->wert());
+    m_zustand.auswahlGeaendert();
     mitgliederLesen();
-    if (m_modus != Erstellen) {
+    if (m_zustand.mitgliedZeigenNachAuswahl()) {
         felderLeeren();
         mitgliedZeigen();
     }
+    zustandAnwenden();
 }
 
 void frmMitglieder::auswahlGewaehlt()
 {
+    m_zustand.auswahlGeaendert();
     mitgliederLesen();
     mitgliedZeigen();
+    zustandAnwenden();
 }
 
 void frmMitglieder::mitgliederLesen()
 {
     m_mitglieder.schliessen();
-    const QString personal = m_cmbPersonal->currentIndex() < 0 ? QStringLiteral("*") : m_cmbPersonal->wert();
     const int anzahl = Protokolliert(0, QStringLiteral("Fehler beim Lesen der Mitglieder."),
                                      QStringLiteral("frmMitglieder.MitgliederLesen"), [&] {
                                          return MitgliederDaten::MitgliederLesen(
-                                             m_mitglieder, m_cmbFirma->wert().toInt(), personal, auswahl(),
-                                             int(m_mitgliederId));
+                                             m_mitglieder, m_cmbFirma->wert().toInt(), m_zustand.personalfilter(),
+                                             auswahl(), int(m_zustand.aufrufwerte().mitgliederId));
                                      });
     setWindowTitle(MitgliederDaten::Fenstertitel(anzahl));
 }
@@ -805,7 +825,11 @@ void frmMitglieder::felderLeeren()
     // shown before: remarks and picture go too.
     m_txtBemerkung->clear();
     bildZeigen({});
-    m_mitglieder.angezeigtSetzen(false);
+    // The staff list turns back from the member's staff to the entry the
+    // user chose, so a new member never takes the staff of the one before.
+    personalDesMitgliedsWaehlen({});
+    m_zustand.felderGeleert();
+    zustandAnwenden();
 }
 
 void frmMitglieder::bildZeigen(const QString &pfad)
@@ -856,6 +880,7 @@ void frmMitglieder::mitgliedZeigen()
 
     const QString nummer = text(QStringLiteral("MitgliederID"));
     m_txt[0]->setText(nummer);
+    personalDesMitgliedsWaehlen(text(QStringLiteral("PersonalID")));
     schluessel(m_cmbAnrede, QStringLiteral("AnredeID"));
     const struct { int box; const char *spalte; } texte[] = {
         {1, "Name"}, {2, "Vorname"}, {3, "Strasse"}, {4, "Region"}, {5, "Land"}, {6, "Telefon"}, {7, "Telefax"},
@@ -892,9 +917,9 @@ void frmMitglieder::mitgliedZeigen()
         m_cmbBlz->setCurrentIndex(-1);
         m_cmbBlz->setEditText(text(QStringLiteral("BLZ")));
     }
-    // FRST, RCUR, OOFF, FNAL choose their entry; anything else leaves the list.
-    if (const int i = m_cmbSeqType->findeWert(text(QStringLiteral("SepaType"))); i >= 0)
-        m_cmbSeqType->setCurrentIndex(i);
+    // FRST, RCUR, OOFF, FNAL choose their entry; anything else (an empty
+    // or unknown type) no choice, never the type of the member shown before.
+    m_cmbSeqType->setCurrentIndex(m_cmbSeqType->findeWert(text(QStringLiteral("SepaType"))));
     m_txtSepa->setText(text(QStringLiteral("SepaZweck")));
     m_txtZweck[0]->setText(text(QStringLiteral("Verw1")));
     m_txtZweck[1]->setText(text(QStringLiteral("Verw2")));
@@ -918,7 +943,8 @@ void frmMitglieder::mitgliedZeigen()
     m_chkMitgliedJN->setChecked(ja(QStringLiteral("MitgliedJN")));
     m_txtBemerkung->setPlainText(text(QStringLiteral("Bemerkungen")));
     bildZeigen(text(QStringLiteral("LogoDatei")));
-    m_mitglieder.angezeigtSetzen(true);
+    m_zustand.mitgliedAngezeigt(wert(QStringLiteral("MitgliederID")).toLongLong());
+    zustandAnwenden();
 }
 
 // ---------------------------------------------------------------------------
@@ -1010,7 +1036,8 @@ bool frmMitglieder::eventFilter(QObject *objekt, QEvent *ereignis)
         return QWidget::eventFilter(objekt, ereignis);
     const int taste = static_cast<QKeyEvent *>(ereignis)->key();
     const bool suchfeld = box == m_txt[0] || box == m_txt[1] || box == m_txt[2] || box == m_txt[3];
-    m_cmdSearch->setEnabled(true);
+    m_zustand.tasteInGefuelltemFeld();
+    m_cmdSearch->setEnabled(m_zustand.suchenAktiv());
     if (suchfeld && (taste == Qt::Key_Return || taste == Qt::Key_Enter)) {
         suchen(box);
         return true;
@@ -1020,18 +1047,13 @@ bool frmMitglieder::eventFilter(QObject *objekt, QEvent *ereignis)
 
 void frmMitglieder::sucheStarten()
 {
-    m_txt[0]->clear();
-    m_txt[0]->setEnabled(true);
-    m_txt[0]->setReadOnly(false);
-    for (int i = 0; i <= 3; ++i) {
+    m_zustand.sucheBeginnen();
+    zustandAnwenden();
+    for (int i = 0; i <= 3; ++i)
         m_txt[i]->clear();
-        HintergrundSetzen(m_txt[i], Suchfarbe);
-    }
     m_SSTab->setCurrentIndex(0);
     m_txt[0]->setFocus(Qt::OtherFocusReason);
     m_mitglieder.zumErsten();
-    m_lblSeachText->show();
-    m_cmdSearch->setEnabled(false);
 }
 
 void frmMitglieder::suchen(QLineEdit *box)
@@ -1043,31 +1065,24 @@ void frmMitglieder::suchen(QLineEdit *box)
         zeile = Mitgliedersuche::nachStrasse(m_mitglieder, box->text());
     else
         zeile = Mitgliedersuche::nachNamen(m_mitglieder, m_txt[1]->text(), m_txt[2]->text());
+    m_zustand.eingabesucheGelaufen();
     if (zeile < 0)
         Hinweis(NichtGefunden);
     else
         gefundenZeigen(zeile);
-    // The number box is open only for the search; a new member's number is
-    // typed there, so it stays open while creating.
-    if (m_modus != Erstellen)
-        m_txt[0]->setEnabled(false);
+    zustandAnwenden();
 }
 
 void frmMitglieder::gefundenZeigen(int zeile)
 {
     m_mitglieder.zurZeile(zeile);
-    for (int i = 0; i <= 3; ++i)
-        HintergrundZuruecksetzen(m_txt[i]);
-    m_lblSeachText->hide();
     mitgliedZeigen();
-    m_txt[0]->setReadOnly(m_modus != Erstellen);
 }
 
 void frmMitglieder::listensuche()
 {
     const MitgliederDaten::Statusbereich bereich = ListenBereich(auswahl());
-    const QString personal = m_cmbPersonal->currentIndex() < 0 ? QStringLiteral("*") : m_cmbPersonal->wert();
-    frmSuchen::Aufruf(m_cmbFirma->wert().toLongLong(), personal, bereich.von, bereich.bis, this);
+    frmSuchen::Aufruf(m_cmbFirma->wert().toLongLong(), m_zustand.personalfilter(), bereich.von, bereich.bis, this);
     const Mitgliedersuche::Auswahl gewaehlt = Mitgliedersuche::AuswahlAusSuchergebnis(Mitgliedersuche::Suchergebnis);
     if (gewaehlt.nummer.isEmpty())
         return;
@@ -1128,30 +1143,41 @@ void frmMitglieder::ausfuehren()
             Fehlermeldung(QStringLiteral("Sie müssen ein Personalname auswählen, bevor Sie speichern können!"));
             return;
         }
-        if (funktion == Bearbeiten && !AngezeigterDatensatz(m_mitglieder))
+        if (funktion == Bearbeiten && !gezeigtesMitglied())
             return;
         if (PflichtfelderPruefen(pflichtfelder(funktion)))
             return;
         speichern(funktion == Erstellen ? Speichermodus::Erstellen : Speichermodus::Bearbeiten);
-    } else if (funktion == ZeigePflichtfelder) {
+        return;
+    }
+    if (funktion == ZeigePflichtfelder) {
         PflichtfelderZeigen(pflichtfelder(funktion));
-    } else if (funktion == Kuendigung) {
+        return;
+    }
+    // Every other function acts on the member shown, by the key read with
+    // it; the number box may hold a search text or a new member's number.
+    std::optional<qint64> nummer;
+    if (!funktion.isEmpty() && !(nummer = gezeigtesMitglied()))
+        return;
+    if (funktion == Kuendigung) {
         if (PflichtfelderPruefen({m_txt[18], m_txtBemerkung}))
             return;
         if (!JaNeinFrage(QStringLiteral("Das Mitglied hat die Teilnahme gekündigt?")))
             return;
-        if (lebenszyklus(Speichermodus::Kuendigen))
-            briefDrucken(QStringLiteral("Kündigung.doc"), {}, QStringLiteral("Fehler beim Drucken des Kündigungsschreiben"));
+        if (lebenszyklus(Speichermodus::Kuendigen, *nummer))
+            briefDrucken(QStringLiteral("Kündigung.doc"), {}, QStringLiteral("Fehler beim Drucken des Kündigungsschreiben"),
+                         *nummer);
     } else if (funktion == Stornieren) {
         if (PflichtfelderPruefen({m_txtBemerkung}))
             return;
         if (!JaNeinFrage(QStringLiteral("Das Mitglied wünscht einen Storno?")))
             return;
-        if (lebenszyklus(Speichermodus::Stornieren))
+        if (lebenszyklus(Speichermodus::Stornieren, *nummer))
             Hinweis(QStringLiteral("Stornierung erfolgreich durchgeführt!"));
     } else if (funktion == Anschreiben) {
-        if (lebenszyklus(Speichermodus::Begruessung))
-            briefDrucken(QStringLiteral("Anschreiben.doc"), {}, QStringLiteral("Fehler beim Drucken des Anschreiben"));
+        if (lebenszyklus(Speichermodus::Begruessung, *nummer))
+            briefDrucken(QStringLiteral("Anschreiben.doc"), {}, QStringLiteral("Fehler beim Drucken des Anschreiben"),
+                         *nummer);
     } else if (funktion == Infoschreiben) {
         if (!m_chkInfoSchreiben->isChecked()) {
             Hinweis(QStringLiteral("Dieses Mitglied wünscht kein Infoschreiben!"));
@@ -1159,28 +1185,31 @@ void frmMitglieder::ausfuehren()
         }
         const QString datei = m_txt[23]->text();
         briefDrucken(datei.isEmpty() ? QStringLiteral("Infoschreiben.doc") : QString(), datei,
-                     QStringLiteral("Fehler beim Drucken des Infoschreiben"));
+                     QStringLiteral("Fehler beim Drucken des Infoschreiben"), *nummer);
     } else if (funktion == Einzugsermaechtigung) {
         if (briefDrucken(QStringLiteral("Einzugsermächtigung.doc"), {},
-                         QStringLiteral("Fehler beim Drucken der Einzugsermächtigung")))
-            lebenszyklus(Speichermodus::Einzug);
+                         QStringLiteral("Fehler beim Drucken der Einzugsermächtigung"), *nummer))
+            lebenszyklus(Speichermodus::Einzug, *nummer);
     } else if (funktion == AusweisDrucken) {
-        const std::optional<int> nummer = MitgliederDaten::MitgliedsnummerLesen(m_txt[0]->text());
-        if (!nummer)
-            Fehlermeldung(MitgliederDaten::Meldung(Speicherergebnis::NummerUngueltig));
-        else if (!MitgliedsausweisDrucken(m_cmbFirma->wert().toInt(), *nummer))
+        if (!MitgliedsausweisDrucken(m_cmbFirma->wert().toInt(), *nummer))
             Fehlermeldung(QStringLiteral("Fehler beim Drucken des Mitgliedsausweises"));
     }
 }
 
-bool frmMitglieder::briefDrucken(const QString &vorlage, const QString &pfad, const QString &fehlertext)
+// The member the functions act on; none (with the message why) while the
+// fields show no stored member or a search is open.
+std::optional<qint64> frmMitglieder::gezeigtesMitglied() const
 {
-    const std::optional<int> nummer = MitgliederDaten::MitgliedsnummerLesen(m_txt[0]->text());
-    if (!nummer) {
-        Fehlermeldung(MitgliederDaten::Meldung(Speicherergebnis::NummerUngueltig));
-        return false;
-    }
-    if (MitgliedBriefDrucken(vorlage, m_cmbFirma->wert().toInt(), *nummer, 1, pfad))
+    const std::optional<qint64> nummer = m_zustand.zielmitglied();
+    if (!nummer)
+        Hinweis(MeldungKeinDatensatzAngezeigt);
+    return nummer;
+}
+
+bool frmMitglieder::briefDrucken(const QString &vorlage, const QString &pfad, const QString &fehlertext,
+                                 qint64 nummer)
+{
+    if (MitgliedBriefDrucken(vorlage, m_cmbFirma->wert().toInt(), nummer, 1, pfad))
         return true;
     Fehlermeldung(fehlertext);
     return false;
@@ -1263,8 +1292,13 @@ MitgliederDaten::Mitglied frmMitglieder::mitgliedAusFeldern() const
 
 void frmMitglieder::speichern(Speichermodus modus)
 {
-    const Speicherergebnis ergebnis = MitgliederDaten::MitgliedSpeichern(modus, mitgliedAusFeldern());
-    const std::optional<int> nummer = MitgliederDaten::MitgliedsnummerLesen(m_txt[0]->text());
+    MitgliederDaten::Mitglied m = mitgliedAusFeldern();
+    // A new member takes the number typed; a stored one is saved under the
+    // key read with it, whatever the number box holds.
+    if (modus != Speichermodus::Erstellen)
+        m.mitgliederNr = QString::number(*m_zustand.zielmitglied());
+    const Speicherergebnis ergebnis = MitgliederDaten::MitgliedSpeichern(modus, m);
+    const std::optional<int> nummer = MitgliederDaten::MitgliedsnummerLesen(m.mitgliederNr);
     switch (ergebnis) {
     case Speicherergebnis::Gespeichert:
         Hinweis(MitgliederDaten::Meldung(ergebnis));
@@ -1283,14 +1317,16 @@ void frmMitglieder::speichern(Speichermodus modus)
     }
 }
 
-bool frmMitglieder::lebenszyklus(Speichermodus modus)
+bool frmMitglieder::lebenszyklus(Speichermodus modus, qint64 nummer)
 {
-    const Speicherergebnis ergebnis = MitgliederDaten::MitgliedSpeichern(modus, mitgliedAusFeldern());
+    MitgliederDaten::Mitglied m = mitgliedAusFeldern();
+    m.mitgliederNr = QString::number(nummer);
+    const Speicherergebnis ergebnis = MitgliederDaten::MitgliedSpeichern(modus, m);
     if (ergebnis != Speicherergebnis::Gespeichert && ergebnis != Speicherergebnis::NichtZutreffend) {
         Fehlermeldung(MitgliederDaten::Meldung(ergebnis));
         return false;
     }
-    nachSpeichern(modus, *MitgliederDaten::MitgliedsnummerLesen(m_txt[0]->text()));
+    nachSpeichern(modus, nummer);
     return true;
 }
 
@@ -1301,9 +1337,7 @@ void frmMitglieder::nachSpeichern(Speichermodus modus, qint64 nummer)
     if (modus == Speichermodus::Erstellen) {
         // The new member is now a stored one: a second press of the run
         // button must not store it twice.
-        modusSetzen(Bearbeiten);
-        m_cmdSearch->setEnabled(true);
-        m_cmdListensuche->setEnabled(true);
+        modusSetzen(Modus::Bearbeiten);
     }
     if (gefunden) {
         mitgliedZeigen();

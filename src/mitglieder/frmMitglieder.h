@@ -2,6 +2,7 @@
 
 #include "Datensatzliste.h"
 #include "MitgliederDaten.h"
+#include "Mitgliederzustand.h"
 
 #include <QWidget>
 
@@ -47,7 +48,9 @@ class SchluesselListe;
 //
 // The window reads the members of the chosen organisation, staff entry and
 // option into its record set and pages through them; every save goes through
-// MitgliederDaten on a connection of its own and reads the set again.
+// MitgliederDaten on a connection of its own and reads the set again. Its
+// mode and search state are one Mitgliederzustand: which boxes are open and
+// which member a function acts on (the one shown, by its key).
 class frmMitglieder : public QWidget
 {
     Q_OBJECT
@@ -62,7 +65,7 @@ public:
                                  const QString &personalName = {}, QMdiArea *hauptbereich = nullptr);
     static frmMitglieder *offenesFenster();
 
-    QString modus() const { return m_modus; }
+    QString modus() const { return Mitgliederzustand::ModusText(m_zustand.modus()); }
 
 protected:
     void closeEvent(QCloseEvent *ereignis) override;
@@ -79,7 +82,9 @@ private:
     QLineEdit *datumsfeld(int index, QWidget *seite, const QString &tooltip);
     void verbinden();
     void laden(QWidget *hauptbereich);
-    void modusSetzen(const QString &modus);
+    void modusSetzen(Mitgliederzustand::Modus modus, const Mitgliederzustand::Aufrufwerte &werte = {});
+    // Sets the controls of the mode and search state from m_zustand.
+    void zustandAnwenden();
 
     void firmaGewaehlt();
     void personalGewaehlt();
@@ -103,19 +108,18 @@ private:
     void listensuche();
     void gefundenZeigen(int zeile);
     bool personalNameWaehlen(const QString &name);
+    void personalDesMitgliedsWaehlen(const QString &personalId);
 
     void ausfuehren();
     QList<QWidget *> pflichtfelder(const QString &funktion) const;
+    std::optional<qint64> gezeigtesMitglied() const;
     void speichern(MitgliederDaten::Speichermodus modus);
-    bool lebenszyklus(MitgliederDaten::Speichermodus modus);
+    bool lebenszyklus(MitgliederDaten::Speichermodus modus, qint64 nummer);
     void nachSpeichern(MitgliederDaten::Speichermodus modus, qint64 nummer);
     MitgliederDaten::Mitglied mitgliedAusFeldern() const;
-    bool briefDrucken(const QString &vorlage, const QString &pfad, const QString &fehlertext);
+    bool briefDrucken(const QString &vorlage, const QString &pfad, const QString &fehlertext, qint64 nummer);
 
-    QString m_modus;
-    qint64 m_mitgliederId = 0;   // kept from Aufruf "Anzeigen"; 0 otherwise
-    int m_firmenId = 0;
-    QString m_personalName;
+    Mitgliederzustand m_zustand;
     bool m_pruefungLaeuft = false;
 
     SchluesselListe *m_cmbFirma;

@@ -217,6 +217,215 @@ private slots:
         QCOMPARE(dbZahl(QStringLiteral("SELECT COUNT(*) FROM Mitgliederstamm WHERE Strasse = 'Überschrieben'")), 0);
     }
 
+    void sucheVerlassen_data()
+    {
+        QTest::addColumn<QString>("wie");
+        QTest::newRow("Blättern") << "Blättern";
+        QTest::newRow("Option") << "Option";
+        QTest::newRow("Personal") << "Personal";
+    }
+    // Leaving "Suchen" by paging, a filter option or a staff entry locks the
+    // number box again with the shown member's number, and "Bearbeiten"
+    // saves that member by its key whatever the number box holds; another
+    // member's row is never overwritten.
+    void sucheVerlassen()
+    {
+        QFETCH(QString, wie);
+        const QVariantMap andererVorher = mitglied(1004);
+        oeffnen(QStringLiteral("Bearbeiten"));
+        setzen(QStringLiteral("cmbPersonal"), QStringLiteral("1"));
+        zeige(1002);
+        klick(QStringLiteral("cmdSearch"));
+        QVERIFY(!txt(0)->isReadOnly());
+        if (wie == QStringLiteral("Blättern"))
+            nav(2);
+        else if (wie == QLatin1String("Option"))
+            option(3);
+        else
+            setzen(QStringLiteral("cmbPersonal"), QStringLiteral("*"));
+
+        const qint64 gezeigt = txt(0)->text().toLongLong();
+        QVERIFY(gezeigt > 0);
+        QCOMPARE(txt(1)->text(), mitglied(gezeigt).value(QStringLiteral("Name")).toString());
+        QVERIFY(txt(0)->isReadOnly());
+        QVERIFY(!element(QStringLiteral("lblSeachText"))->isVisible());
+        QVERIFY(!Hintergrund(txt(1)).isValid());
+        tippen(txt(0), QStringLiteral("1004"));
+        QCOMPARE(txt(0)->text(), QString::number(gezeigt));
+
+        // Even a number put into the box does not choose the row.
+        txt(0)->setText(QStringLiteral("1004"));
+        tippen(txt(6), QStringLiteral("0561 999"));
+        funktion(QStringLiteral("Bearbeiten"));
+        ausfuehren();
+        QCOMPARE(m_dialoge->letzterText(), Gespeichert);
+        QCOMPARE(mitglied(gezeigt).value(QStringLiteral("Telefon")).toString(), QStringLiteral("0561 999"));
+        QCOMPARE(mitglied(1004), andererVorher);
+        QCOMPARE(txt(0)->text(), QString::number(gezeigt));
+    }
+
+    void funktionGezeigtes_data()
+    {
+        QTest::addColumn<QString>("funktion");
+        QTest::addColumn<int>("nachher");   // state of the member shown afterwards
+        QTest::newRow("Anschreiben") << "Anschreiben" << 20;
+        QTest::newRow("Kündigung") << "Kündigung" << 200;
+        QTest::newRow("Stornieren") << "Stornieren" << 150;
+    }
+    // The life-cycle functions act on the member shown, not on the number
+    // the box holds; while creating, with no member shown, on none.
+    void funktionGezeigtes()
+    {
+        QFETCH(QString, funktion);
+        QFETCH(int, nachher);
+        dbAendern(QStringLiteral("UPDATE Mitgliederstamm SET Verarbeitungsstatus = 10, Austrittsdatum = NULL "
+                                 "WHERE MitgliederID IN (1003, 1005)"));
+        const QVariantMap andererVorher = mitglied(1005);
+        oeffnen(QStringLiteral("Bearbeiten"));
+        setzen(QStringLiteral("cmbPersonal"), QStringLiteral("1"));
+        zeige(1003);
+        txt(0)->setText(QStringLiteral("1005"));
+        txt(18)->setText(QStringLiteral("30.06.2027"));
+        element<QPlainTextEdit>(QStringLiteral("txtBemerkung"))->setPlainText(QStringLiteral("Umzug"));
+        m_dialoge->antworten.enqueue(true);
+        this->funktion(funktion);
+        ausfuehren();
+        QCOMPARE(mitglied(1003).value(QStringLiteral("Verarbeitungsstatus")).toInt(), nachher);
+        QCOMPARE(mitglied(1005), andererVorher);
+
+        // A new member's form shows no stored member: a typed number of an
+        // existing one is not acted on.
+        frmMitglieder::Aufruf(QStringLiteral("Erstellen"));
+        tippen(txt(0), QStringLiteral("1005"));
+        txt(18)->setText(QStringLiteral("30.06.2027"));
+        element<QPlainTextEdit>(QStringLiteral("txtBemerkung"))->setPlainText(QStringLiteral("Umzug"));
+        m_dialoge->antworten.enqueue(true);
+        this->funktion(funktion == QLatin1String("Stornieren") ? QStringLiteral("Anschreiben") : funktion);
+        ausfuehren();
+        QCOMPARE(m_dialoge->letzterText(), MeldungKeinDatensatzAngezeigt);
+        QCOMPARE(mitglied(1005), andererVorher);
+    }
+
+    // After an Enter search while changing, "NEU" opens the number box for
+    // the new member's number.
+    void neuNachEingabesuche()
+    {
+        oeffnen(QStringLiteral("Bearbeiten"));
+        zeige(1002);
+        QVERIFY(!txt(0)->isEnabled());
+        frmMitglieder::Aufruf(QStringLiteral("Erstellen"));
+        QVERIFY(txt(0)->isEnabled());
+        QVERIFY(!txt(0)->isReadOnly());
+        tippen(txt(0), QStringLiteral("4712"));
+        QCOMPARE(txt(0)->text(), QStringLiteral("4712"));
+        QCOMPARE(element<QLineEdit>(QStringLiteral("txtZweck(0)"))->text(), QStringLiteral("Mitglieds-Nr: 4712"));
+    }
+
+    // Showing a member chooses its staff member in "Personal" without
+    // reading the members again: the set of "Alle Anzeigen" stays, and the
+    // member can be saved without choosing the staff member first.
+    void personalDesMitglieds()
+    {
+        oeffnen(QStringLiteral("Bearbeiten"));
+        setzen(QStringLiteral("cmbPersonal"), QStringLiteral("*"));
+        const QString titel = m_fenster->windowTitle();
+        auto *personal = element<QComboBox>(QStringLiteral("cmbPersonal"));
+        zeige(1004);
+        QCOMPARE(personal->currentText(), QStringLiteral("Schäfer"));
+        QCOMPARE(txt(1)->text(), QStringLiteral("Fischer"));
+        nav(2);
+        QCOMPARE(txt(0)->text(), QStringLiteral("1005"));
+        QCOMPARE(personal->currentText(), QStringLiteral("Becker"));
+        QCOMPARE(m_fenster->windowTitle(), titel);
+
+        tippen(txt(6), QStringLiteral("0561 4711"));
+        funktion(QStringLiteral("Bearbeiten"));
+        ausfuehren();
+        QCOMPARE(m_dialoge->letzterText(), Gespeichert);
+        QCOMPARE(mitglied(1005).value(QStringLiteral("Telefon")).toString(), QStringLiteral("0561 4711"));
+        QCOMPARE(mitglied(1005).value(QStringLiteral("PersonalID")).toInt(), 1);
+        // Read again after the save: still every staff member's members.
+        QCOMPARE(m_fenster->windowTitle(), titel);
+        QCOMPARE(txt(0)->text(), QStringLiteral("1005"));
+        nav(1);
+        QCOMPARE(txt(0)->text(), QStringLiteral("1004"));
+
+        // A new member's form goes back to the entry chosen.
+        frmMitglieder::Aufruf(QStringLiteral("Erstellen"));
+        QCOMPARE(element<SchluesselListe>(QStringLiteral("cmbPersonal"))->wert(), QStringLiteral("*"));
+    }
+
+    // "Information senden" is on the page, clear of its neighbours, and is
+    // stored and read by "Infoschreiben".
+    void informationSenden()
+    {
+        oeffnen(QStringLiteral("Bearbeiten"));
+        zeige(1002);
+        QVERIFY(mitglied(1002).value(QStringLiteral("InformationJN")).toBool());
+        element<QTabWidget>(QStringLiteral("SSTab"))->setCurrentIndex(1);
+        auto *info = element<QCheckBox>(QStringLiteral("chkInfoSchreiben"));
+        QVERIFY(info->isVisible());
+        QVERIFY(info->isChecked());
+        QVERIFY(txt(23)->isEnabled());
+        for (QWidget *w : info->parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (w != info && w->isVisible())
+                QVERIFY2(!w->geometry().intersects(info->geometry()), qPrintable(w->objectName()));
+
+        QTest::mouseClick(info, Qt::LeftButton);
+        QVERIFY(!info->isChecked());
+        QVERIFY(!txt(23)->isEnabled());
+        funktion(QStringLiteral("Bearbeiten"));
+        ausfuehren();
+        QCOMPARE(m_dialoge->letzterText(), Gespeichert);
+        QVERIFY(!mitglied(1002).value(QStringLiteral("InformationJN")).toBool());
+        funktion(QStringLiteral("Infoschreiben"));
+        ausfuehren();
+        QCOMPARE(m_dialoge->letzterText(), QStringLiteral("Dieses Mitglied wünscht kein Infoschreiben!"));
+
+        QTest::mouseClick(info, Qt::LeftButton);
+        QVERIFY(txt(23)->isEnabled());
+        funktion(QStringLiteral("Bearbeiten"));
+        ausfuehren();
+        QVERIFY(mitglied(1002).value(QStringLiteral("InformationJN")).toBool());
+        funktion(QStringLiteral("Infoschreiben"));
+        ausfuehren();
+        QCOMPARE(m_dialoge->letzterText(), QStringLiteral("Fehler beim Drucken des Infoschreiben"));
+    }
+
+    void sepaType_data()
+    {
+        QTest::addColumn<QVariant>("gespeichert");
+        QTest::addColumn<int>("eintrag");        // -1: no choice
+        QTest::addColumn<QString>("danach");     // stored by the next save
+        QTest::newRow("RCUR") << QVariant(QStringLiteral("RCUR")) << 1 << "RCUR";
+        QTest::newRow("leer") << QVariant(QStringLiteral("")) << -1 << "FRST";
+        QTest::newRow("NULL") << QVariant() << -1 << "FRST";
+        QTest::newRow("unbekannt") << QVariant(QStringLiteral("XYZ")) << -1 << "FRST";
+    }
+    // A stored sequence type chooses its entry; an empty or unknown one
+    // none, not the type of the member shown before.
+    void sepaType()
+    {
+        QFETCH(QVariant, gespeichert);
+        QFETCH(int, eintrag);
+        QFETCH(QString, danach);
+        dbAendern(QStringLiteral("UPDATE Mitgliederstamm SET SepaType = 'FNAL' WHERE MitgliederID = 1001"));
+        dbAendern(QStringLiteral("UPDATE Mitgliederstamm SET SepaType = :prmTyp WHERE MitgliederID = 1002"),
+                  {{QStringLiteral("prmTyp"), gespeichert}});
+        oeffnen(QStringLiteral("Bearbeiten"));
+        setzen(QStringLiteral("cmbPersonal"), QStringLiteral("1"));
+        zeige(1001);
+        auto *typ = element<QComboBox>(QStringLiteral("cmbSeqType"));
+        QCOMPARE(typ->currentIndex(), 3);
+        nav(2);
+        QCOMPARE(txt(0)->text(), QStringLiteral("1002"));
+        QCOMPARE(typ->currentIndex(), eintrag);
+        funktion(QStringLiteral("Bearbeiten"));
+        ausfuehren();
+        QCOMPARE(m_dialoge->letzterText(), Gespeichert);
+        QCOMPARE(mitglied(1002).value(QStringLiteral("SepaType")).toString(), danach);
+    }
+
     void lebenszyklus_data()
     {
         QTest::addColumn<int>("vorher");
