@@ -9,8 +9,8 @@
 --   :prmStatusVon, :prmStatusBis  lowest and highest Verarbeitungsstatus
 --   :prmJahr        year of the recording date, "*" = any year
 --   :prmMonat       month (1 to 12) of the recording date, "*" = any month
---   :prmAuftragVon  first recording date, inclusive   ) "TT.MM.JJJJ" or ISO
---   :prmAuftragBis  last recording date, inclusive    ) "JJJJ-MM-TT"; empty = open
+--   :prmAuftragVon  first recording date, inclusive  ) ISO dates "JJJJ-MM-TT";
+--   :prmAuftragBis  last recording date, inclusive   ) both required
 --   :prmIntervall   collection interval key (EinzugsID), "*" = any
 --
 -- A member belongs to the organisation of the staff member who recruited it;
@@ -29,52 +29,6 @@
 --   Mitgliedsbetrag      monthly fee, integer ten-thousandths of a euro
 --   Verarbeitungsstatus  processing state code
 -- Rows ordered by member number.
-WITH roh (art, t) AS (
-    SELECT 'von', trim(CAST(:prmAuftragVon AS TEXT))
-    UNION ALL
-    SELECT 'bis', trim(CAST(:prmAuftragBis AS TEXT))
-),
--- "TT.MM.JJJJ" split at its points: day before the first, month before the
--- second, year after it (two digits: below 30 in 2000-2029, else 1900-1999).
--- Each part is read only when the text has a point, so an ISO date is never
--- taken apart.
-teil (art, t, punkt, tag, rest) AS (
-    SELECT art, t, instr(t, '.'),
-           CASE WHEN instr(t, '.') > 1 THEN substr(t, 1, instr(t, '.') - 1) ELSE '' END,
-           substr(t, instr(t, '.') + 1)
-    FROM roh
-),
-zahlen (art, t, punkt, jahr, monat, tag) AS (
-    SELECT art, t, punkt,
-           CASE WHEN punkt > 0
-                THEN CAST(substr(rest, instr(rest, '.') + 1) AS INTEGER)
-                     + CASE WHEN length(substr(rest, instr(rest, '.') + 1)) > 2 THEN 0
-                            WHEN CAST(substr(rest, instr(rest, '.') + 1) AS INTEGER) < 30 THEN 2000
-                            ELSE 1900 END END,
-           CASE WHEN punkt > 0
-                THEN CAST(CASE WHEN instr(rest, '.') > 1 THEN substr(rest, 1, instr(rest, '.') - 1)
-                               ELSE '' END AS INTEGER) END,
-           CASE WHEN punkt > 0 THEN CAST(tag AS INTEGER) END
-    FROM teil
-),
-iso (art, datum) AS (
-    SELECT art,
-           CASE WHEN t IS NULL OR t = '' THEN NULL
-                WHEN punkt = 0 THEN substr(t, 1, 10)
-                ELSE CASE WHEN jahr BETWEEN 0 AND 9 THEN '000'
-                          WHEN jahr BETWEEN 10 AND 99 THEN '00'
-                          WHEN jahr BETWEEN 100 AND 999 THEN '0' ELSE '' END
-                     || CAST(jahr AS TEXT)
-                     || CASE WHEN monat BETWEEN 0 AND 9 THEN '-0' ELSE '-' END || CAST(monat AS TEXT)
-                     || CASE WHEN tag BETWEEN 0 AND 9 THEN '-0' ELSE '-' END || CAST(tag AS TEXT)
-           END
-    FROM zahlen
-),
-zeitraum (von, bis) AS (
-    SELECT COALESCE(MAX(CASE WHEN art = 'von' THEN datum END), '0000-01-01'),
-           COALESCE(MAX(CASE WHEN art = 'bis' THEN datum END), '9999-12-31')
-    FROM iso
-)
 SELECT mi.MitgliederID AS AuftragsNr,
        mi.AuftragsDatum AS AuftragsDatum,
        mi.Einzugsdatum AS Einzugsdatum,
@@ -87,7 +41,6 @@ SELECT mi.MitgliederID AS AuftragsNr,
        mi.Mitgliedsbetrag AS Mitgliedsbetrag,
        mi.Verarbeitungsstatus AS Verarbeitungsstatus
 FROM MitgliederstammPersonal AS mi
-CROSS JOIN zeitraum AS z
 LEFT JOIN Anreden AS a ON a.AnredeID = mi.AnredeID
 LEFT JOIN Einzugsermaechtigung AS e ON e.EinzugsID = mi.EinzugsID
 WHERE (:prmFirmenID = '*' OR mi.PersonalFirmenID = CAST(NULLIF(:prmFirmenID, '*') AS INTEGER))
@@ -95,6 +48,6 @@ WHERE (:prmFirmenID = '*' OR mi.PersonalFirmenID = CAST(NULLIF(:prmFirmenID, '*'
   AND mi.Verarbeitungsstatus BETWEEN :prmStatusVon AND :prmStatusBis
   AND (CAST(:prmJahr AS TEXT) = '*' OR mi.AuftragsJahr = CAST(NULLIF(:prmJahr, '*') AS INTEGER))
   AND (CAST(:prmMonat AS TEXT) = '*' OR mi.AuftragsMonat = CAST(NULLIF(:prmMonat, '*') AS INTEGER))
-  AND mi.AuftragsDatum BETWEEN z.von AND z.bis
+  AND mi.AuftragsDatum BETWEEN :prmAuftragVon AND :prmAuftragBis
   AND (:prmIntervall = '*' OR mi.EinzugsID = CAST(NULLIF(:prmIntervall, '*') AS INTEGER))
 ORDER BY mi.MitgliederID

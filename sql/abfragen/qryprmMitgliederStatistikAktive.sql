@@ -5,8 +5,8 @@
 -- Parameters:
 --   :prmFirmenID    organisation key ("*" = any)
 --   :prmPersonalID  recruiting staff member's key, "*" = all staff
---   :prmDatumVon    first recording date, inclusive   ) "TT.MM.JJJJ" or ISO
---   :prmDatumBis    last recording date, inclusive    ) "JJJJ-MM-TT"; empty = open
+--   :prmDatumVon    first recording date, inclusive  ) ISO dates "JJJJ-MM-TT";
+--   :prmDatumBis    last recording date, inclusive   ) both required
 --
 -- A member belongs to the organisation of the staff member who recruited it;
 -- both that organisation and the recording date come from the view
@@ -24,52 +24,6 @@
 --   ProvSatz       commission rate of the recruiting staff member in per cent
 --                  (0 when none)
 -- Rows ordered by member number.
-WITH roh (art, t) AS (
-    SELECT 'von', trim(CAST(:prmDatumVon AS TEXT))
-    UNION ALL
-    SELECT 'bis', trim(CAST(:prmDatumBis AS TEXT))
-),
--- "TT.MM.JJJJ" split at its points: day before the first, month before the
--- second, year after it (two digits: below 30 in 2000-2029, else 1900-1999).
--- Each part is read only when the text has a point, so an ISO date is never
--- taken apart.
-teil (art, t, punkt, tag, rest) AS (
-    SELECT art, t, instr(t, '.'),
-           CASE WHEN instr(t, '.') > 1 THEN substr(t, 1, instr(t, '.') - 1) ELSE '' END,
-           substr(t, instr(t, '.') + 1)
-    FROM roh
-),
-zahlen (art, t, punkt, jahr, monat, tag) AS (
-    SELECT art, t, punkt,
-           CASE WHEN punkt > 0
-                THEN CAST(substr(rest, instr(rest, '.') + 1) AS INTEGER)
-                     + CASE WHEN length(substr(rest, instr(rest, '.') + 1)) > 2 THEN 0
-                            WHEN CAST(substr(rest, instr(rest, '.') + 1) AS INTEGER) < 30 THEN 2000
-                            ELSE 1900 END END,
-           CASE WHEN punkt > 0
-                THEN CAST(CASE WHEN instr(rest, '.') > 1 THEN substr(rest, 1, instr(rest, '.') - 1)
-                               ELSE '' END AS INTEGER) END,
-           CASE WHEN punkt > 0 THEN CAST(tag AS INTEGER) END
-    FROM teil
-),
-iso (art, datum) AS (
-    SELECT art,
-           CASE WHEN t IS NULL OR t = '' THEN NULL
-                WHEN punkt = 0 THEN substr(t, 1, 10)
-                ELSE CASE WHEN jahr BETWEEN 0 AND 9 THEN '000'
-                          WHEN jahr BETWEEN 10 AND 99 THEN '00'
-                          WHEN jahr BETWEEN 100 AND 999 THEN '0' ELSE '' END
-                     || CAST(jahr AS TEXT)
-                     || CASE WHEN monat BETWEEN 0 AND 9 THEN '-0' ELSE '-' END || CAST(monat AS TEXT)
-                     || CASE WHEN tag BETWEEN 0 AND 9 THEN '-0' ELSE '-' END || CAST(tag AS TEXT)
-           END
-    FROM zahlen
-),
-zeitraum (von, bis) AS (
-    SELECT COALESCE(MAX(CASE WHEN art = 'von' THEN datum END), '0000-01-01'),
-           COALESCE(MAX(CASE WHEN art = 'bis' THEN datum END), '9999-12-31')
-    FROM iso
-)
 SELECT mi.MitgliederID AS MitgliederID,
        mi.AuftragsDatum AS AuftragsDatum,
        a.Anrede AS Anrede,
@@ -80,10 +34,9 @@ SELECT mi.MitgliederID AS MitgliederID,
        COALESCE(mi.Mitgliedsbetrag, 0) * 12 AS Betrag,
        COALESCE(mi.PersonalProvSatz, 0) AS ProvSatz
 FROM MitgliederstammPersonal AS mi
-CROSS JOIN zeitraum AS z
 LEFT JOIN Anreden AS a ON a.AnredeID = mi.AnredeID
 WHERE (:prmFirmenID = '*' OR mi.PersonalFirmenID = CAST(NULLIF(:prmFirmenID, '*') AS INTEGER))
   AND (:prmPersonalID = '*' OR mi.PersonalID = CAST(NULLIF(:prmPersonalID, '*') AS INTEGER))
   AND mi.Verarbeitungsstatus BETWEEN 10 AND 149
-  AND mi.AuftragsDatum BETWEEN z.von AND z.bis
+  AND mi.AuftragsDatum BETWEEN :prmDatumVon AND :prmDatumBis
 ORDER BY mi.MitgliederID

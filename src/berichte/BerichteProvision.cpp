@@ -1,3 +1,4 @@
+#include "AktiveMitglieder.h"
 #include "Berichtsdaten.h"
 #include "Berichtsformat.h"
 #include "Berichtslayouts.h"
@@ -16,8 +17,9 @@ QString datumText(const QVariant &wert) { return Berichtsformat::text(wert, Form
 // The first row's value of a field, as text.
 QString ersteZeile(const Berichtsdaten &d, const char *feld) { return d.wert(0, d.spalte(p(feld))).toString(); }
 
-// The members one staff member recruited in a period, with the sum of their
-// annual amounts and the commission on it at the staff member's rate.
+// The members one staff member (or all) recruited in a period, with the sum
+// of their annual amounts and the commission on them at each member's
+// staff member's rate.
 Berichtsbeschreibung personalAktive()
 {
     Berichtsbeschreibung b;
@@ -48,13 +50,13 @@ Berichtsbeschreibung personalAktive()
                             + ersteZeile(d, "PersonalVorname"),
                         QStringLiteral("Zeitraum: ") + datumText(parameter.value(p("prmDatumVon"))) + QStringLiteral(" - ")
                             + datumText(parameter.value(p("prmDatumBis")))};
-        // The first row's rate applies to the whole sum.
-        const double satz = d.wert(0, d.spalte(p("ProvSatz"))).toDouble();
+        // Each member earns its own staff member's rate, as in the window.
         const int betrag = d.spalte(p("Betrag"));
-        Betrag summe;
+        const int satz = d.spalte(p("ProvSatz"));
+        QList<AktiveMitglieder::Posten> posten;
         for (qsizetype z = 0; z < d.anzahl(); ++z)
-            summe += Berichtsformat::betrag(d.wert(z, betrag), Format::Betrag);
-        b.berichtsfusszeilen[1].summen[0].wert = Betrag::ausDouble(summe.alsDouble() * satz / 100.0);
+            posten.append({Berichtsformat::betrag(d.wert(z, betrag), Format::Betrag), d.wert(z, satz).toDouble()});
+        b.berichtsfusszeilen[1].summen[0].wert = AktiveMitglieder::berechnen(posten).provision;
     };
     return b;
 }

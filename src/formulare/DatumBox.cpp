@@ -67,7 +67,7 @@ QDate DatumBox::alsDatum(const QString &text)
     if (jahrText.size() == 4)
         jahr = jahrText.toInt();
     else if (jahrText.size() == 2)
-        jahr = 2000 + jahrText.toInt();   // only decides whether a 29th of February exists
+        jahr = jahrText.toInt() + (jahrText.toInt() < 30 ? 2000 : 1900);   // 2000-2029, else 1930-1999
     return QDate(jahr, treffer.captured(2).toInt(), treffer.captured(1).toInt());
 }
 

@@ -4,6 +4,7 @@
 #include "Datenbank.h"
 
 #include <QLocale>
+#include <QMap>
 
 namespace AktiveMitglieder {
 
@@ -12,8 +13,8 @@ void lesen(Datenbank &db, const Auswahl &auswahl, QList<Zeile> &zeilen)
     Abfrage a = Abfrage::gespeichert(db, QStringLiteral("qryprmMitgliederStatistikAktive"));
     a.binde(QStringLiteral("prmFirmenID"), auswahl.firmenId);
     a.binde(QStringLiteral("prmPersonalID"), auswahl.personalId.isEmpty() ? QStringLiteral("*") : auswahl.personalId);
-    a.binde(QStringLiteral("prmDatumVon"), auswahl.datumVon.trimmed().isEmpty() ? FruehestesDatum : auswahl.datumVon.trimmed());
-    a.binde(QStringLiteral("prmDatumBis"), auswahl.datumBis.trimmed().isEmpty() ? SpaetestesDatum : auswahl.datumBis.trimmed());
+    a.binde(QStringLiteral("prmDatumVon"), auswahl.datumVon.isValid() ? auswahl.datumVon : FruehestesDatum);
+    a.binde(QStringLiteral("prmDatumBis"), auswahl.datumBis.isValid() ? auswahl.datumBis : SpaetestesDatum);
     while (a.naechste()) {
         Zeile z;
         z.mitgliederId = a.zahl(QStringLiteral("MitgliederID"));
@@ -29,22 +30,34 @@ void lesen(Datenbank &db, const Auswahl &auswahl, QList<Zeile> &zeilen)
     }
 }
 
-Provision berechnen(const QList<Zeile> &zeilen)
+Provision berechnen(const QList<Posten> &posten)
 {
     Provision p;
-    if (zeilen.isEmpty())
-        return p;
-    p.satz = zeilen.first().provSatz;
-    for (const Zeile &z : zeilen)
-        p.summe += z.betrag;
-    p.provision = Betrag::ausDouble(p.summe.alsDouble() * p.satz / 100.0);
+    QMap<double, Betrag> jeSatz;
+    for (const Posten &x : posten) {
+        p.summe += x.betrag;
+        jeSatz[x.satz] += x.betrag;
+    }
+    for (auto it = jeSatz.cbegin(); it != jeSatz.cend(); ++it)
+        p.provision += Betrag::ausDouble(it.value().alsDouble() * it.key() / 100.0);
+    if (jeSatz.size() == 1)
+        p.satz = jeSatz.firstKey();
     return p;
+}
+
+Provision berechnen(const QList<Zeile> &zeilen)
+{
+    QList<Posten> posten;
+    posten.reserve(zeilen.size());
+    for (const Zeile &z : zeilen)
+        posten.append({z.betrag, z.provSatz});
+    return berechnen(posten);
 }
 
 std::pair<QDate, QDate> Vorgabezeitraum(const QDate &heute)
 {
     const QDate erster(heute.year(), heute.month(), 1);
-    return {erster, erster.addMonths(1)};
+    return {erster, QDate(heute.year(), heute.month(), heute.daysInMonth())};
 }
 
 QString SatzText(double satz)

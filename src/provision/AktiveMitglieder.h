@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
 #include <utility>
 
 class Datenbank;
@@ -15,7 +16,7 @@ class Datenbank;
 //
 //   Datenbank db = DatenbankOeffnen(true);
 //   QList<AktiveMitglieder::Zeile> zeilen;
-//   AktiveMitglieder::lesen(db, {1, u"*"_s, u"01.12.2024"_s, u""_s}, zeilen);
+//   AktiveMitglieder::lesen(db, {1, u"*"_s, QDate(2024, 12, 1), QDate(2024, 12, 31)}, zeilen);
 //   AktiveMitglieder::Provision p = AktiveMitglieder::berechnen(zeilen);
 namespace AktiveMitglieder {
 
@@ -23,8 +24,8 @@ struct Auswahl
 {
     int firmenId = 0;
     QString personalId = QStringLiteral("*");   // "*": all staff
-    QString datumVon;                           // "dd.MM.yyyy"; empty: open
-    QString datumBis;
+    QDate datumVon;                             // first recording day; invalid: open
+    QDate datumBis;                             // last recording day, inclusive; invalid: open
 };
 
 struct Zeile
@@ -36,26 +37,37 @@ struct Zeile
     double provSatz = 0;    // the recruiting staff member's rate, per cent
 };
 
-// An empty period box stands for these bounds, so "no date" lists every
-// member ever recorded.
-inline const QString FruehestesDatum = QStringLiteral("01.01.1980");
-inline const QString SpaetestesDatum = QStringLiteral("01.01.2999");
+// An open end of the period stands for these bounds, so "no date" lists
+// every member ever recorded.
+inline const QDate FruehestesDatum(1980, 1, 1);
+inline const QDate SpaetestesDatum(2999, 1, 1);
 
 // Appends the rows of qryprmMitgliederStatistikAktive to `zeilen`, in the
-// query's order. Throws DbFehler; rows read before a failure stay appended.
+// query's order; the period goes to the query as ISO dates. Throws DbFehler;
+// rows read before a failure stay appended.
 void lesen(Datenbank &db, const Auswahl &auswahl, QList<Zeile> &zeilen);
+
+// One amount and the rate its commission is paid at.
+struct Posten
+{
+    Betrag betrag;
+    double satz = 0;   // per cent
+};
 
 struct Provision
 {
-    Betrag summe;       // of the annual amounts
-    double satz = 0;    // the first row's rate; it applies to the whole sum
-    Betrag provision;   // summe x satz / 100
+    Betrag summe;                  // of the amounts
+    std::optional<double> satz;    // the rate, when every amount has the same one
+    Betrag provision;              // each amount at its own rate: per rate, its sum x rate / 100
 };
+// The commission on amounts recruited by several staff members: every amount
+// earns its own staff member's rate. The amounts of one rate are summed
+// first, so one rate gives exactly sum x rate / 100.
+Provision berechnen(const QList<Posten> &posten);
 Provision berechnen(const QList<Zeile> &zeilen);
 
-// The period a newly opened window shows: the first day of the month of
-// `heute` up to the first day of the next month (1 January of the next
-// year in December).
+// The period a newly opened window shows: the month of `heute`, from its
+// first day to its last, both included.
 std::pair<QDate, QDate> Vorgabezeitraum(const QDate &heute);
 
 // "10" for 10, "7,5" for 7.5: the rate as people write it.

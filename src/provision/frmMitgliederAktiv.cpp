@@ -4,12 +4,12 @@
 #include "BerichtVorschauDrucken.h"
 #include "Datenbank.h"
 #include "DatumBox.h"
+#include "FehlerMelden.h"
 #include "Fensteraufruf.h"
 #include "Formular.h"
 #include "Funktionsliste.h"
 #include "ListenFueller.h"
 #include "Listenansicht.h"
-#include "Logbuch.h"
 #include "Meldungen.h"
 #include "ModStart.h"
 #include "Personalauswahl.h"
@@ -62,10 +62,15 @@ DatumBox *Datumsfeld(const QString &name, const QString &tooltip, QWidget *elter
     return box;
 }
 
-QString ProvisionsBeschriftung(const QString &satz)
+// Names the rate when every listed member earns the same one.
+QString ProvisionsBeschriftung(const std::optional<double> &satz)
 {
-    return QStringLiteral("Provision-Gesamt ( ") + satz + QStringLiteral("% ):");
+    if (!satz)
+        return QStringLiteral("Provision-Gesamt:");
+    return QStringLiteral("Provision-Gesamt ( ") + AktiveMitglieder::SatzText(*satz) + QStringLiteral("% ):");
 }
+
+const QString KeinDatum = QStringLiteral("Kein gültiges Datum eingegeben!");
 
 } // namespace
 
@@ -180,7 +185,7 @@ bool frmMitgliederAktiv::eventFilter(QObject *objekt, QEvent *ereignis)
         auto *box = qobject_cast<DatumBox *>(objekt);
         if (box && !box->text().trimmed().isEmpty() && !DatumBox::istDatum(box->text().trimmed())) {
             box->clear();
-            Fehlermeldung(QStringLiteral("Kein gültiges Datum eingegeben!"));
+            Fehlermeldung(KeinDatum);
             QTimer::singleShot(0, box, [box] { box->setFocus(); });
         }
     }
@@ -200,27 +205,44 @@ void frmMitgliederAktiv::funktionGewaehlt()
 void frmMitgliederAktiv::DatenAnzeigen()
 {
     const Sanduhr sanduhr;
+    m_liste->setzen({});
+    summenZeigen({});
+    // The query gets the period as the boxes read it, the same dates the
+    // printed list gets; an empty box leaves its end open.
+    for (DatumBox *box : {m_txtDatumVon, m_txtDatumBis}) {
+        if (!box->text().trimmed().isEmpty() && !box->datum().isValid()) {
+            Fehlermeldung(KeinDatum);
+            return;
+        }
+    }
     AktiveMitglieder::Auswahl auswahl;
     auswahl.firmenId = m_cmbFirma->wert().toInt();
     auswahl.personalId = m_cmbPersonal->currentIndex() < 0 ? QStringLiteral("*") : m_cmbPersonal->wert();
-    auswahl.datumVon = m_txtDatumVon->text();
-    auswahl.datumBis = m_txtDatumBis->text();
-    m_txtGesamt->setText(QStringLiteral("0"));
-    m_liste->setzen({});
-    // A failure is logged; the lines read before it are listed.
+    auswahl.datumVon = m_txtDatumVon->datum();
+    auswahl.datumBis = m_txtDatumBis->datum();
+    // All or nothing: after a failure no line and no sum of the lines read
+    // before it is shown.
     QList<AktiveMitglieder::Zeile> zeilen;
-    Protokolliert(false, QStringLiteral("Fehler beim Anzeigen der Statistik-Daten"), QStringLiteral("DatenAnzeigen"), [&] {
+    try {
         Datenbank db = DatenbankOeffnen(true);
         AktiveMitglieder::lesen(db, auswahl, zeilen);
-        return true;
-    });
+    } catch (const std::exception &e) {
+        FehlerMelden(e, QStringLiteral("Die geworbenen Mitglieder konnten nicht gelesen werden."),
+                     QStringLiteral("Fehler beim Anzeigen der Statistik-Daten"), QStringLiteral("DatenAnzeigen"));
+        return;
+    }
     m_liste->setzen(zeilen);
+    summenZeigen(zeilen);
+    for (int s = 0; s < Provisionsliste::SpaltenAnzahl; ++s)
+        m_lvTable->resizeColumnToContents(s);
+}
+
+void frmMitgliederAktiv::summenZeigen(const QList<AktiveMitglieder::Zeile> &zeilen)
+{
     const AktiveMitglieder::Provision p = AktiveMitglieder::berechnen(zeilen);
     m_txtGesamt->setText(p.summe.text(2, true) + QStringLiteral(" €"));
     m_txtProv->setText(p.provision.text(2, true) + QStringLiteral(" €"));
-    m_lblGesamt[1]->setText(ProvisionsBeschriftung(AktiveMitglieder::SatzText(p.satz)));
-    for (int s = 0; s < Provisionsliste::SpaltenAnzahl; ++s)
-        m_lvTable->resizeColumnToContents(s);
+    m_lblGesamt[1]->setText(ProvisionsBeschriftung(p.satz));
 }
 
 void frmMitgliederAktiv::ausfuehren()
@@ -233,6 +255,10 @@ void frmMitgliederAktiv::mitgliederDrucken()
 {
     if (PflichtfelderPruefen({m_cmbFirma, m_cmbPersonal, m_txtDatumVon, m_txtDatumBis}))
         return;
+    if (!m_txtDatumVon->datum().isValid() || !m_txtDatumBis->datum().isValid()) {
+        Fehlermeldung(KeinDatum);
+        return;
+    }
     if (m_cmbPersonal->wert() == QLatin1String("*")) {
         Hinweis(QStringLiteral("Um die geworbenden Mitglieder eines Mitarbeiters zu Listen, müssen Sie den "
                                "Mitarbeiter auswählen."));

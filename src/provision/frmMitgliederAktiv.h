@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AktiveMitglieder.h"
 #include "Fensteraufruf.h"
 
 #include <QWidget>
@@ -50,6 +51,8 @@ private:
     void ausfuehren();
     void mitgliederDrucken();
     void mitgliedOeffnen(const QModelIndex &index);
+    // The sum of the annual amounts and the commission on them.
+    void summenZeigen(const QList<AktiveMitglieder::Zeile> &zeilen);
 
     QMdiArea *m_hauptbereich = nullptr;
     SchluesselListe *m_cmbFirma;

@@ -20,8 +20,6 @@ QVariantMap parameter(const Statistikauswahl &a, Statistikliste liste)
         von = bis = Verarbeitungsstatus::Storno;
     else if (liste == Statistikliste::Gekuendigt)
         von = bis = Verarbeitungsstatus::KuendigungVorhanden;
-    const QString datumVon = a.datumVon.trimmed();
-    const QString datumBis = a.datumBis.trimmed();
     QVariantMap p{
         {QStringLiteral("prmFirmenID"), a.firmenId},
         {QStringLiteral("prmPersonalID"), a.personalId.isEmpty() ? QStringLiteral("*") : a.personalId},
@@ -29,8 +27,8 @@ QVariantMap parameter(const Statistikauswahl &a, Statistikliste liste)
         {QStringLiteral("prmStatusBis"), bis},
         {QStringLiteral("prmJahr"), a.jahr.isEmpty() ? QStringLiteral("*") : a.jahr},
         {QStringLiteral("prmMonat"), a.monat.isEmpty() ? QStringLiteral("*") : a.monat},
-        {QStringLiteral("prmAuftragVon"), datumVon.isEmpty() ? QStringLiteral("01.01.1980") : datumVon},
-        {QStringLiteral("prmAuftragBis"), datumBis.isEmpty() ? QStringLiteral("01.01.2999") : datumBis},
+        {QStringLiteral("prmAuftragVon"), a.datumVon.isValid() ? a.datumVon : QDate(1980, 1, 1)},
+        {QStringLiteral("prmAuftragBis"), a.datumBis.isValid() ? a.datumBis : QDate(2999, 1, 1)},
     };
     if (liste == Statistikliste::Aktive)
         p.insert(QStringLiteral("prmIntervall"), QStringLiteral("*"));

@@ -2,6 +2,7 @@
 
 #include "Mitgliederliste.h"
 
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QVariantMap>
@@ -18,8 +19,8 @@ struct Statistikauswahl
     QString personalId = QStringLiteral("*");
     QString jahr = QStringLiteral("*");
     QString monat = QStringLiteral("*");   // "1" … "12" or "*"
-    QString datumVon;                      // "dd.MM.yyyy"; empty: open
-    QString datumBis;
+    QDate datumVon;                        // first recording day; invalid: open
+    QDate datumBis;                        // last recording day, inclusive; invalid: open
 };
 
 // The three lists of the statistics: current members (states 10 to 149),
@@ -29,8 +30,8 @@ enum class Statistikliste { Aktive, Storniert, Gekuendigt };
 namespace Mitgliederstatistik {
 
 // The stored query of a list and its parameters: the state range of the
-// list, an empty period start as "01.01.1980" and an empty end as
-// "01.01.2999", and for current members the interval "*".
+// list, the period as ISO dates (an open start as 01.01.1980, an open end
+// as 01.01.2999), and for current members the interval "*".
 QString abfrage(Statistikliste liste);
 QVariantMap parameter(const Statistikauswahl &auswahl, Statistikliste liste);
 

@@ -4,11 +4,11 @@
 #include "Datenbank.h"
 #include "DatumBox.h"
 #include "Diagrammansicht.h"
+#include "FehlerMelden.h"
 #include "Fensteraufruf.h"
 #include "Formular.h"
 #include "Funktionsliste.h"
 #include "ListenFueller.h"
-#include "Logbuch.h"
 #include "Meldungen.h"
 #include "Mitgliederansicht.h"
 #include "Mitgliederliste.h"
@@ -235,8 +235,8 @@ Statistikauswahl frmMitgliederStatistik::auswahl() const
     const QString jahr = m_cmbJahr->currentText();
     a.jahr = jahr == AlleAnzeigen || jahr.isEmpty() ? QStringLiteral("*") : jahr;
     a.monat = m_cmbMonat->currentIndex() < 0 ? QStringLiteral("*") : m_cmbMonat->wert();
-    a.datumVon = m_txtDatumVon->text();
-    a.datumBis = m_txtDatumBis->text();
+    a.datumVon = m_txtDatumVon->datum();
+    a.datumBis = m_txtDatumBis->datum();
     return a;
 }
 
@@ -249,13 +249,25 @@ void frmMitgliederStatistik::DatenAnzeigen()
         box->setText(QStringLiteral("0"));
     Mitgliederliste *liste = art == Statistikliste::Aktive ? m_liste : m_stornoliste;
     liste->setzen({});
+    m_diaErfassung->zeigen(Statistikdiagramm::nachErfassung({}));
+    m_diaStatus->zeigen(Statistikdiagramm::nachStatus({}));
+    // The period goes to the query as the boxes read it.
+    for (DatumBox *box : {m_txtDatumVon, m_txtDatumBis}) {
+        if (!box->text().trimmed().isEmpty() && !box->datum().isValid()) {
+            Fehlermeldung(QStringLiteral("Kein gültiges Datum eingegeben!"));
+            return;
+        }
+    }
     const Statistikauswahl a = auswahl();
-    const QList<Mitgliederzeile> zeilen = Protokolliert(
-        QList<Mitgliederzeile>(), QStringLiteral("Fehler beim Anzeigen der Statistik-Daten"),
-        QStringLiteral("DatenAnzeigen"), [&] {
-            Datenbank db = DatenbankOeffnen();
-            return Mitgliederstatistik::lesen(db, a, art);
-        });
+    QList<Mitgliederzeile> zeilen;
+    try {
+        Datenbank db = DatenbankOeffnen();
+        zeilen = Mitgliederstatistik::lesen(db, a, art);
+    } catch (const std::exception &e) {
+        FehlerMelden(e, QStringLiteral("Die Mitglieder konnten nicht gelesen werden."),
+                     QStringLiteral("Fehler beim Anzeigen der Statistik-Daten"), QStringLiteral("DatenAnzeigen"));
+        return;
+    }
     const int zaehler = art == Statistikliste::Aktive ? 0 : art == Statistikliste::Storniert ? 1 : 2;
     m_txtGesamt[zaehler]->setText(QString::number(zeilen.size()));
     m_diaErfassung->zeigen(Statistikdiagramm::nachErfassung(zeilen));
@@ -269,15 +281,16 @@ void frmMitgliederStatistik::loeschen()
     if (!JaNeinFrage(QStringLiteral("Möchten Sie die ausgewählten Mitglieder wirklich löschen?")))
         return;
     const QList<qint64> nummern = m_stornoliste->markierteMitglieder();
-    const bool geloescht = Protokolliert(false, QStringLiteral("Fehler beim Löschen der Mitglieder"),
-                                         QStringLiteral("cmdLoeschen_Click"), [&] {
-                                             const Sanduhr sanduhr;
-                                             Datenbank db = DatenbankOeffnen();
-                                             Mitgliederstatistik::loeschen(db, nummern);
-                                             return true;
-                                         });
-    if (geloescht)
+    try {
+        const Sanduhr sanduhr;
+        Datenbank db = DatenbankOeffnen();
+        Mitgliederstatistik::loeschen(db, nummern);
         Hinweis(QStringLiteral("Ausgewählten Mitglieder entfernt!"));
+    } catch (const std::exception &e) {
+        // All or none: the list shows them all again.
+        FehlerMelden(e, QStringLiteral("Die ausgewählten Mitglieder wurden nicht gelöscht, auch keines von ihnen."),
+                     QStringLiteral("Fehler beim Löschen der Mitglieder"), QStringLiteral("cmdLoeschen_Click"));
+    }
     DatenAnzeigen();
 }
 

@@ -2,11 +2,11 @@
 
 #include "BerichtVorschauDrucken.h"
 #include "Datenbank.h"
+#include "FehlerMelden.h"
 #include "Fensteraufruf.h"
 #include "Formular.h"
 #include "Funktionsliste.h"
 #include "ListenFueller.h"
-#include "Logbuch.h"
 #include "Meldungen.h"
 #include "Mitgliederansicht.h"
 #include "Mitgliederliste.h"
@@ -74,8 +74,10 @@ frmMitgliederUebersicht::frmMitgliederUebersicht(QWidget *eltern) : QWidget(elte
 
     connect(m_cmbFirma, &QComboBox::activated, this, &frmMitgliederUebersicht::DatenAnzeigen);
     connect(cmdAusfuehren, &QPushButton::clicked, this, &frmMitgliederUebersicht::ausfuehren);
+    // The member window looks the member up among its organisation's
+    // members: it gets the organisation the list was read for.
     connect(m_lvTable, &QTreeView::doubleClicked, this, [this](const QModelIndex &zeile) {
-        MitgliedOeffnen(*m_liste, zeile, 0, QString(), m_hauptbereich);
+        MitgliedOeffnen(*m_liste, zeile, int(m_gelesenFuer), QString(), m_hauptbereich);
     });
 }
 
@@ -101,13 +103,18 @@ void frmMitgliederUebersicht::DatenAnzeigen()
     const Sanduhr sanduhr;
     m_txtGesamt->setText(QStringLiteral("0"));
     m_liste->setzen({});
+    m_gelesenFuer = 0;
     const qint64 firma = m_cmbFirma->wert().toLongLong();
-    const QList<Mitgliederzeile> zeilen = Protokolliert(
-        QList<Mitgliederzeile>(), QStringLiteral("Fehler beim Anzeigen der Mitglieder-Übersicht"),
-        QStringLiteral("DatenAnzeigen"), [&] {
-            Datenbank db = DatenbankOeffnen();
-            return Mitgliederstatistik::uebersichtLesen(db, firma);
-        });
+    QList<Mitgliederzeile> zeilen;
+    try {
+        Datenbank db = DatenbankOeffnen();
+        zeilen = Mitgliederstatistik::uebersichtLesen(db, firma);
+    } catch (const std::exception &e) {
+        FehlerMelden(e, QStringLiteral("Die Mitglieder konnten nicht gelesen werden."),
+                     QStringLiteral("Fehler beim Anzeigen der Mitglieder-Übersicht"), QStringLiteral("DatenAnzeigen"));
+        return;
+    }
+    m_gelesenFuer = firma;
     m_txtGesamt->setText(QString::number(zeilen.size()));
     m_liste->setzen(zeilen);
     SpaltenAnpassen(m_lvTable);

@@ -48,4 +48,5 @@ private:
     QTreeView *m_lvTable;
     QLineEdit *m_txtGesamt;
     QComboBox *m_cmbFunktion;
+    qint64 m_gelesenFuer = 0;   // the organisation whose members are listed
 };

@@ -89,6 +89,10 @@ private slots:
         QTest::newRow("dreistelliges Jahr") << "12.05.201" << QDate();
         QTest::newRow("nur Tag") << "12" << QDate();
         QTest::newRow("Tag und Monat") << "12.05" << QDate(QDate::currentDate().year(), 5, 12);
+        QTest::newRow("Tag und Monat mit Punkt") << "1.3." << QDate(QDate::currentDate().year(), 3, 1);
+        QTest::newRow("zweistellig 2029") << "31.12.29" << QDate(2029, 12, 31);
+        QTest::newRow("zweistellig 1930") << "1.1.30" << QDate(1930, 1, 1);
+        QTest::newRow("Schaltjahr 1996") << "29.2.96" << QDate(1996, 2, 29);
         QTest::newRow("Monat 13") << "12.13.2014" << QDate();
         QTest::newRow("leer") << "" << QDate();
     }

@@ -1,7 +1,8 @@
 // The member statistics window through its widgets: which members each tab
-// lists for a choice of staff member, year, month and period, the three
-// counts, marking and deleting on the second tab, the double-click into the
-// member window and the two printed lists it starts.
+// lists for a choice of staff member, year, month and period (short date
+// forms included), the three counts, marking and deleting on the second tab
+// (and a deletion refused), a list that cannot be read, the double-click
+// into the member window and the two printed lists it starts.
 #include "Abfrage.h"
 #include "Bedienung.h"
 #include "Berichtskatalog.h"
@@ -216,6 +217,77 @@ private slots:
             QCOMPARE(m_fenster->liste()->rowCount(), erwartet.size());
     }
 
+    // Short forms in the period boxes mean what the boxes read them as:
+    // day and month of the current year, on either tab. 1001 was recorded
+    // on 1 March, 1002 on 31 March, 1003 on 1 April of this year; 1004 on
+    // 15 March and cancelled.
+    void kurzeDatumsformen_data()
+    {
+        QTest::addColumn<QString>("von");
+        QTest::addColumn<QString>("bis");
+        QTest::addColumn<QList<qint64>>("aktiv");
+        QTest::addColumn<QList<qint64>>("storniert");
+        QTest::addRow("1.3 bis 31.3.") << QStringLiteral("1.3") << QStringLiteral("31.3.") << QList<qint64>{1001, 1002}
+                                       << QList<qint64>{1004};
+        QTest::addRow("01.3. bis 1.4") << QStringLiteral("01.3.") << QStringLiteral("1.4")
+                                       << QList<qint64>{1001, 1002, 1003} << QList<qint64>{1004};
+        QTest::addRow("16.3 bis 01.04") << QStringLiteral("16.3") << QStringLiteral("01.04") << QList<qint64>{1002, 1003}
+                                        << QList<qint64>{};
+    }
+    void kurzeDatumsformen()
+    {
+        QFETCH(QString, von);
+        QFETCH(QString, bis);
+        QFETCH(QList<qint64>, aktiv);
+        QFETCH(QList<qint64>, storniert);
+        const int jahr = QDate::currentDate().year();
+        aendern(QStringLiteral("UPDATE Mitgliederstamm SET DatumAnlage = '2010-05-05 08:00:00', Verarbeitungsstatus = 10"));
+        const QList<std::tuple<qint64, QDate, int>> erfasst{{1001, QDate(jahr, 3, 1), 10},
+                                                            {1002, QDate(jahr, 3, 31), 10},
+                                                            {1003, QDate(jahr, 4, 1), 10},
+                                                            {1004, QDate(jahr, 3, 15), 150}};
+        for (const auto &[nr, tag, status] : erfasst)
+            aendern(QStringLiteral("UPDATE Mitgliederstamm SET PersonalID = 1, Verarbeitungsstatus = :s, DatumAnlage = :d "
+                                   "WHERE MitgliederID = :nr"),
+                    {{QStringLiteral("s"), status},
+                     {QStringLiteral("d"), tag.toString(Qt::ISODate) + QStringLiteral(" 12:00:00")},
+                     {QStringLiteral("nr"), nr}});
+        oeffnen();
+        alleZeitraeume();
+        element<QLineEdit>(QStringLiteral("txtDatumVon"))->setText(von);
+        element<QLineEdit>(QStringLiteral("txtDatumBis"))->setText(bis);
+        klick(QStringLiteral("cmdAktualisieren"));
+        QCOMPARE(sortiert(nummern(m_fenster->liste())), aktiv);
+        zweiteSeite(false);
+        QCOMPARE(sortiert(nummern(m_fenster->stornoliste())), storniert);
+        QVERIFY(m_dialoge->meldungen.isEmpty());
+    }
+
+    // A list that cannot be read is told, besides the error log; the list
+    // stays empty and its count 0.
+    void fehlerBeimLesen()
+    {
+        {
+            // The query catalogue stays in the local file on either engine.
+            Datenbank lokal = LokaleDatenbankOeffnen();
+            Abfrage(lokal, QStringLiteral("UPDATE MSysAbfragen SET SQL = 'SELECT MitgliederID FROM GibtEsNicht' "
+                                          "WHERE Name = 'qryprmMitgliederStatistik'"))
+                .ausfuehren();
+        }
+        oeffnen();
+        alleZeitraeume();
+        m_dialoge->meldungen.clear();
+        klick(QStringLiteral("cmdAktualisieren"));
+        QCOMPARE(m_fenster->liste()->rowCount(), 0);
+        QCOMPARE(anzahl(0), QStringLiteral("0"));
+        QCOMPARE(m_dialoge->meldungen.size(), 1);
+        QCOMPARE(m_dialoge->meldungen.last().symbol, Meldungen::Symbol::Fehler);
+        QVERIFY(m_dialoge->letzterText().startsWith(QStringLiteral("Die Mitglieder konnten nicht gelesen werden.")));
+        const QVariantMap log = dbZeile(QStringLiteral("SELECT Beschreibung, Funktionsname FROM Logbuch ORDER BY LogbuchID DESC"));
+        QCOMPARE(log.value(QStringLiteral("Beschreibung")).toString(), QStringLiteral("Fehler beim Anzeigen der Statistik-Daten"));
+        QCOMPARE(log.value(QStringLiteral("Funktionsname")).toString(), QStringLiteral("DatenAnzeigen"));
+    }
+
     // Choosing "Alle Anzeigen" as month empties both period boxes and
     // nothing else.
     void alleMonateLeertZeitraum()
@@ -318,6 +390,33 @@ private slots:
         QCOMPARE(anzahl(1), QString::number(nachher.size()));
         QVERIFY(!loeschenAn());
         QCOMPARE(dbZahl(QStringLiteral("SELECT COUNT(*) FROM Logbuch")), log);
+    }
+
+    // A deletion the database refuses (another table still refers to one of
+    // the members) is told; none of the marked members goes.
+    void loeschenVerweigert()
+    {
+        aendern(QStringLiteral("UPDATE Mitgliederstamm SET Verarbeitungsstatus = 150 WHERE MitgliederID IN (1001, 1002)"));
+        aendern(QStringLiteral("CREATE TABLE Testverweis (MitgliederID INTEGER REFERENCES Mitgliederstamm (MitgliederID))"));
+        aendern(QStringLiteral("INSERT INTO Testverweis (MitgliederID) VALUES (1002)"));
+        oeffnen();
+        alleZeitraeume();
+        zweiteSeite(false);
+        const QList<qint64> vorher = nummern(m_fenster->stornoliste());
+        ankreuzen(int(vorher.indexOf(1001)), true);
+        ankreuzen(int(vorher.indexOf(1002)), true);
+        m_dialoge->antworten.enqueue(true);
+        klick(QStringLiteral("cmdLoeschen"));
+        QCOMPARE(m_dialoge->meldungen.last().symbol, Meldungen::Symbol::Fehler);
+        QVERIFY2(m_dialoge->letzterText().startsWith(
+                     QStringLiteral("Die ausgewählten Mitglieder wurden nicht gelöscht, auch keines von ihnen.")),
+                 qPrintable(m_dialoge->letzterText()));
+        for (const SkriptDialoge::Eintrag &m : m_dialoge->meldungen)
+            QVERIFY(m.text != QLatin1String("Ausgewählten Mitglieder entfernt!"));
+        QCOMPARE(dbZahl(QStringLiteral("SELECT COUNT(*) FROM Mitgliederstamm WHERE MitgliederID IN (1001, 1002)")), 2);
+        QCOMPARE(sortiert(nummern(m_fenster->stornoliste())), sortiert(vorher));
+        const QVariantMap log = dbZeile(QStringLiteral("SELECT Beschreibung FROM Logbuch ORDER BY LogbuchID DESC"));
+        QCOMPARE(log.value(QStringLiteral("Beschreibung")).toString(), QStringLiteral("Fehler beim Löschen der Mitglieder"));
     }
 
     // A double-click on the first tab shows that member read-only.

@@ -1,7 +1,7 @@
 // The member overview through its widgets: nothing listed until an
 // organisation is chosen, then every member of it whatever its state, the
-// sorting by a clicked heading, the double-click into the member window and
-// the member list's preview.
+// sorting by a clicked heading, the double-click into the member window
+// (whatever the member's organisation) and the member list's preview.
 #include "Abfrage.h"
 #include "Bedienung.h"
 #include "Datenbank.h"
@@ -136,6 +136,34 @@ private slots:
         QVERIFY(mitglied);
         QCOMPARE(mitglied->modus(), QStringLiteral("Anzeigen"));
         QCOMPARE(mitglied->findChild<QLineEdit *>(QStringLiteral("txt(0)"))->text(), QStringLiteral("1007"));
+    }
+
+    // A member of an organisation other than the one the member window
+    // shows opens all the same.
+    void doppelklickAndereFirma()
+    {
+        aendern(QStringLiteral("INSERT INTO PersonalstammExtern (PersonalID, FirmenID, Name, Vorname, ProvSatz) "
+                               "VALUES (77, 77, 'Wagner', 'Ute', 5)"));
+        aendern(QStringLiteral("UPDATE Mitgliederstamm SET PersonalID = 77 WHERE MitgliederID = 1007"));
+        oeffnen();
+        // The member window is open on the first organisation.
+        setzen(QStringLiteral("cmbFirma"), QStringLiteral("1"));
+        emit element<QTreeView>(QStringLiteral("lvTable"))->doubleClicked(m_fenster->liste()->index(zeileVon(1001), 0));
+        QVERIFY(frmMitglieder::offenesFenster());
+        QCOMPARE(frmMitglieder::offenesFenster()->findChild<QLineEdit *>(QStringLiteral("txt(0)"))->text(),
+                 QStringLiteral("1001"));
+
+        setzen(QStringLiteral("cmbFirma"), QStringLiteral("77"));
+        QCOMPARE(m_fenster->liste()->rowCount(), 1);
+        emit element<QTreeView>(QStringLiteral("lvTable"))->doubleClicked(m_fenster->liste()->index(0, 0));
+        frmMitglieder *mitglied = frmMitglieder::offenesFenster();
+        QVERIFY(mitglied);
+        QCOMPARE(mitglied->modus(), QStringLiteral("Anzeigen"));
+        QCOMPARE(mitglied->findChild<QLineEdit *>(QStringLiteral("txt(0)"))->text(), QStringLiteral("1007"));
+        QCOMPARE(mitglied->findChild<QLineEdit *>(QStringLiteral("txt(1)"))->text(),
+                 dbZeile(QStringLiteral("SELECT Name FROM Mitgliederstamm WHERE MitgliederID = 1007"))
+                     .value(QStringLiteral("Name"))
+                     .toString());
     }
 
     // "Mitglieder Vorschau ..." previews the chosen organisation's list;
