@@ -20,6 +20,7 @@
 #include "Nachschlagen.h"
 #include "Navigation.h"
 #include "Pflichtfelder.h"
+#include "Satzstempel.h"
 #include "SchluesselListe.h"
 #include "Verarbeitungsstatus.h"
 #include "frmSuchen.h"
@@ -805,6 +806,7 @@ void frmMitglieder::felderLeeren()
     // shown before: remarks and picture go too.
     m_txtBemerkung->clear();
     bildZeigen({});
+    m_satzversion.clear();
     m_mitglieder.angezeigtSetzen(false);
 }
 
@@ -918,6 +920,7 @@ void frmMitglieder::mitgliedZeigen()
     m_chkMitgliedJN->setChecked(ja(QStringLiteral("MitgliedJN")));
     m_txtBemerkung->setPlainText(text(QStringLiteral("Bemerkungen")));
     bildZeigen(text(QStringLiteral("LogoDatei")));
+    m_satzversion = wert(SpalteSatzversion);
     m_mitglieder.angezeigtSetzen(true);
 }
 
@@ -1258,6 +1261,7 @@ MitgliederDaten::Mitglied frmMitglieder::mitgliedAusFeldern() const
     m.ehrenamtlichJN = m_chkEhrenamtlichJN->isChecked();
     m.mitgliedJN = m_chkMitgliedJN->isChecked();
     m.bemerkungen = m_txtBemerkung->toPlainText();
+    m.satzversion = m_satzversion;
     return m;
 }
 

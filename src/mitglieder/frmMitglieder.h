@@ -114,6 +114,7 @@ private:
 
     QString m_modus;
     qint64 m_mitgliederId = 0;   // kept from Aufruf "Anzeigen"; 0 otherwise
+    QVariant m_satzversion;      // change stamp of the member the fields show; null when none
     int m_firmenId = 0;
     QString m_personalName;
     bool m_pruefungLaeuft = false;
