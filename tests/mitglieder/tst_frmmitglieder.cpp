@@ -229,14 +229,15 @@ private slots:
     {
         dbAendern(QStringLiteral("UPDATE Mitgliederstamm SET NaechsteFaelligkeit = '2030-01-31', EinzugsID = 2, "
                                  "Mitgliedsbetrag = 100000, ErstAbbuchungJN = 1, AbbuchungJN = 0, SepaType = 'RCUR', "
-                                 "Austrittsdatum = NULL, Verarbeitungsstatus = 20, Verw2 = '' WHERE MitgliederID = 1002"));
+                                 "Austrittsdatum = NULL, Verarbeitungsstatus = 20 WHERE MitgliederID IN (1001, 1002)"));
         oeffnen(QStringLiteral("Bearbeiten"));
         setzen(QStringLiteral("cmbPersonal"), QStringLiteral("1"));
         zeige(1002);
         QCOMPARE(txt(20)->text(), QStringLiteral("31.01.2030"));
         tippen(txt(6), QStringLiteral("0561 4711"));
 
-        // Another workstation collects January 2030 meanwhile.
+        // Another workstation collects January 2030 meanwhile (a DTAUS file
+        // holds two payments at least).
         Einzugsauswahl auswahl;
         auswahl.firmenId = 1;
         auswahl.jahr = QStringLiteral("2030");
@@ -253,9 +254,9 @@ private slots:
         o.DiskKennz = QStringLiteral("L");
         o.Laufwerk = m_umgebung->ordner() + QStringLiteral("/lauf");
         QVERIFY(QDir().mkpath(o.Laufwerk));
-        const Einzugslauf::Ergebnis lauf = Einzugslauf::DtausUebergabe(auswahl, QList<qint64>{1002}, o);
+        const Einzugslauf::Ergebnis lauf = Einzugslauf::DtausUebergabe(auswahl, QList<qint64>{1001, 1002}, o);
         QVERIFY2(lauf.erfolgreich, qPrintable(m_dialoge->letzterText()));
-        QCOMPARE(lauf.gebucht, QList<qint64>{1002});
+        QCOMPARE(lauf.gebucht, (QList<qint64>{1001, 1002}));
         const QVariantMap nachLauf = mitglied(1002);
         QCOMPARE(nachLauf.value(QStringLiteral("NaechsteFaelligkeit")).toDate(), QDate(2030, 4, 30));
 
