@@ -40,7 +40,8 @@ CREATE TABLE NummernKreise (
     Bezeichnung         TEXT COLLATE DEUTSCH,
     Wert                INTEGER NOT NULL DEFAULT 0,
     DatumAenderung      DATUMZEIT,
-    AenderungsAnwender  TEXT COLLATE DEUTSCH
+    AenderungsAnwender  TEXT COLLATE DEUTSCH,
+    Satzversion         INTEGER NOT NULL DEFAULT 0   -- change stamp: one up with every change
 );
 
 -- VAT rates in per cent, offered in stored order by the booking journal.

@@ -13,7 +13,8 @@ CREATE TABLE Anreden (
     DatumAnlage         DATUMZEIT,
     Anwender            TEXT COLLATE DEUTSCH,
     DatumAenderung      DATUMZEIT,
-    AenderungsAnwender  TEXT COLLATE DEUTSCH
+    AenderungsAnwender  TEXT COLLATE DEUTSCH,
+    Satzversion         INTEGER NOT NULL DEFAULT 0   -- change stamp: one up with every change
 );
 
 CREATE TABLE Berufe (
@@ -22,7 +23,8 @@ CREATE TABLE Berufe (
     DatumAnlage         DATUMZEIT,
     Anwender            TEXT COLLATE DEUTSCH,
     DatumAenderung      DATUMZEIT,
-    AenderungsAnwender  TEXT COLLATE DEUTSCH
+    AenderungsAnwender  TEXT COLLATE DEUTSCH,
+    Satzversion         INTEGER NOT NULL DEFAULT 0   -- change stamp: one up with every change
 );
 
 CREATE TABLE Branchen (
@@ -31,7 +33,8 @@ CREATE TABLE Branchen (
     DatumAnlage         DATUMZEIT,
     Anwender            TEXT COLLATE DEUTSCH,
     DatumAenderung      DATUMZEIT,
-    AenderungsAnwender  TEXT COLLATE DEUTSCH
+    AenderungsAnwender  TEXT COLLATE DEUTSCH,
+    Satzversion         INTEGER NOT NULL DEFAULT 0   -- change stamp: one up with every change
 );
 
 CREATE TABLE Beschaeftigungsverhaeltnisse (
@@ -40,7 +43,8 @@ CREATE TABLE Beschaeftigungsverhaeltnisse (
     DatumAnlage         DATUMZEIT,
     Anwender            TEXT COLLATE DEUTSCH,
     DatumAenderung      DATUMZEIT,
-    AenderungsAnwender  TEXT COLLATE DEUTSCH
+    AenderungsAnwender  TEXT COLLATE DEUTSCH,
+    Satzversion         INTEGER NOT NULL DEFAULT 0   -- change stamp: one up with every change
 );
 
 CREATE TABLE Verteiler (
@@ -49,7 +53,8 @@ CREATE TABLE Verteiler (
     DatumAnlage         DATUMZEIT,
     Anwender            TEXT COLLATE DEUTSCH,
     DatumAenderung      DATUMZEIT,
-    AenderungsAnwender  TEXT COLLATE DEUTSCH
+    AenderungsAnwender  TEXT COLLATE DEUTSCH,
+    Satzversion         INTEGER NOT NULL DEFAULT 0   -- change stamp: one up with every change
 );
 
 CREATE TABLE Dokumententypen (
@@ -58,7 +63,8 @@ CREATE TABLE Dokumententypen (
     DatumAnlage         DATUMZEIT,
     Anwender            TEXT COLLATE DEUTSCH,
     DatumAenderung      DATUMZEIT,
-    AenderungsAnwender  TEXT COLLATE DEUTSCH
+    AenderungsAnwender  TEXT COLLATE DEUTSCH,
+    Satzversion         INTEGER NOT NULL DEFAULT 0   -- change stamp: one up with every change
 );
 
 CREATE TABLE Planungstypen (
@@ -68,7 +74,8 @@ CREATE TABLE Planungstypen (
     DatumAnlage         DATUMZEIT,
     Anwender            TEXT COLLATE DEUTSCH,
     DatumAenderung      DATUMZEIT,
-    AenderungsAnwender  TEXT COLLATE DEUTSCH
+    AenderungsAnwender  TEXT COLLATE DEUTSCH,
+    Satzversion         INTEGER NOT NULL DEFAULT 0   -- change stamp: one up with every change
 );
 
 -- -------------------------------------------------------------- postal codes
@@ -84,7 +91,8 @@ CREATE TABLE PLZ (
     DatumAnlage         DATUMZEIT,
     Anwender            TEXT COLLATE DEUTSCH,
     DatumAenderung      DATUMZEIT,
-    AenderungsAnwender  TEXT COLLATE DEUTSCH
+    AenderungsAnwender  TEXT COLLATE DEUTSCH,
+    Satzversion         INTEGER NOT NULL DEFAULT 0   -- change stamp: one up with every change
 );
 CREATE UNIQUE INDEX PLZ_PlzOrt ON PLZ (plz, Ort);
 CREATE INDEX PLZ_Ort ON PLZ (Ort);
@@ -107,7 +115,8 @@ CREATE TABLE Dienststellen (
     DatumAnlage         DATUMZEIT,
     Anwender            TEXT COLLATE DEUTSCH,
     DatumAenderung      DATUMZEIT,
-    AenderungsAnwender  TEXT COLLATE DEUTSCH
+    AenderungsAnwender  TEXT COLLATE DEUTSCH,
+    Satzversion         INTEGER NOT NULL DEFAULT 0   -- change stamp: one up with every change
 );
 
 -- ------------------------------------------------------------- organisations
@@ -140,7 +149,8 @@ CREATE TABLE FirmenstammExtern (
     DatumAnlage         DATUMZEIT,
     Anwender            TEXT COLLATE DEUTSCH,
     DatumAenderung      DATUMZEIT,
-    AenderungsAnwender  TEXT COLLATE DEUTSCH
+    AenderungsAnwender  TEXT COLLATE DEUTSCH,
+    Satzversion         INTEGER NOT NULL DEFAULT 0   -- change stamp: one up with every change
 );
 CREATE INDEX FirmenstammExtern_AnredeID ON FirmenstammExtern (AnredeID);
 CREATE INDEX FirmenstammExtern_BranchenID ON FirmenstammExtern (BranchenID);
@@ -176,7 +186,8 @@ CREATE TABLE PersonalstammExtern (
     DatumAnlage         DATUMZEIT,
     Anwender            TEXT COLLATE DEUTSCH,
     DatumAenderung      DATUMZEIT,
-    AenderungsAnwender  TEXT COLLATE DEUTSCH
+    AenderungsAnwender  TEXT COLLATE DEUTSCH,
+    Satzversion         INTEGER NOT NULL DEFAULT 0   -- change stamp: one up with every change
 );
 CREATE INDEX PersonalstammExtern_FirmenID ON PersonalstammExtern (FirmenID);
 CREATE INDEX PersonalstammExtern_AnredeID ON PersonalstammExtern (AnredeID);
@@ -232,7 +243,8 @@ CREATE TABLE FirmenstammBanken (
     DatumAnlage         DATUMZEIT,
     Anwender            TEXT COLLATE DEUTSCH,
     DatumAenderung      DATUMZEIT,
-    AenderungsAnwender  TEXT COLLATE DEUTSCH
+    AenderungsAnwender  TEXT COLLATE DEUTSCH,
+    Satzversion         INTEGER NOT NULL DEFAULT 0   -- change stamp: one up with every change
 );
 CREATE INDEX FirmenstammBanken_FirmenIDExtern ON FirmenstammBanken (FirmenIDExtern);
 
@@ -321,7 +333,8 @@ CREATE TABLE Mitgliederstamm (
     DatumAnlage         DATUMZEIT,
     Anwender            TEXT COLLATE DEUTSCH,
     DatumAenderung      DATUMZEIT,
-    AenderungsAnwender  TEXT COLLATE DEUTSCH
+    AenderungsAnwender  TEXT COLLATE DEUTSCH,
+    Satzversion         INTEGER NOT NULL DEFAULT 0   -- change stamp: one up with every change
 );
 CREATE INDEX Mitgliederstamm_PersonalID ON Mitgliederstamm (PersonalID);
 CREATE INDEX Mitgliederstamm_Name ON Mitgliederstamm (Name, Vorname);

@@ -23,7 +23,8 @@ CREATE TABLE BLZ (
     Anwender            TEXT COLLATE DEUTSCH,
     DatumAnlage         DATUMZEIT,
     AenderungsAnwender  TEXT COLLATE DEUTSCH,
-    DatumAenderung      DATUMZEIT
+    DatumAenderung      DATUMZEIT,
+    Satzversion         INTEGER NOT NULL DEFAULT 0   -- change stamp: one up with every change
 );
 -- The bank-code lists read the directory grouped by the five columns they
 -- show; with them in the index the grouping needs no sort, and look-ups by
@@ -70,7 +71,8 @@ CREATE TABLE tblDaten (
     -- Row key in the order the rows were written: lists and re-created
     -- files keep the order of the run (also on the server, which has no
     -- hidden row number).
-    DatenID              INTEGER PRIMARY KEY AUTOINCREMENT
+    DatenID              INTEGER PRIMARY KEY AUTOINCREMENT,
+    Satzversion         INTEGER NOT NULL DEFAULT 0   -- change stamp: one up with every change
 );
 CREATE INDEX tblDaten_Lauf ON tblDaten (DTAIndex, MitgliederID);
 CREATE INDEX tblDaten_Mitglied ON tblDaten (MitgliederID, Aktiv);
@@ -219,5 +221,6 @@ CREATE TABLE Einzugsermaechtigung (
     Anwender            TEXT COLLATE DEUTSCH,
     DatumAnlage         DATUMZEIT,
     AenderungsAnwender  TEXT COLLATE DEUTSCH,
-    DatumAenderung      DATUMZEIT
+    DatumAenderung      DATUMZEIT,
+    Satzversion         INTEGER NOT NULL DEFAULT 0   -- change stamp: one up with every change
 );

@@ -12,7 +12,8 @@ CREATE TABLE Beitraege (
     DatumAnlage         DATUMZEIT,
     Anwender            TEXT COLLATE DEUTSCH,
     DatumAenderung      DATUMZEIT,
-    AenderungsAnwender  TEXT COLLATE DEUTSCH
+    AenderungsAnwender  TEXT COLLATE DEUTSCH,
+    Satzversion         INTEGER NOT NULL DEFAULT 0   -- change stamp: one up with every change
 );
 
 -- Revenue accounts. A new account gets the highest ErloeskontoID plus 1.

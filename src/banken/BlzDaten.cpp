@@ -45,15 +45,16 @@ qint64 Hinzufuegen(const Bank &bank)
     return db.letzteId();
 }
 
-void Aendern(qint64 blzId, const Bank &bank)
+void Aendern(qint64 blzId, const Bank &bank, const QVariant &satzversion)
 {
     Datenbank db = DatenbankOeffnen();
     Abfrage a(db, QStringLiteral("UPDATE BLZ SET BLZ = :prmBLZ, Name = :prmName, plz = :prmPlz, Ort = :prmOrt, "
                                  "BIC = :prmBIC, PAN = :prmPAN, AenderungsAnwender = :prmAnwender, "
-                                 "DatumAenderung = :prmJetzt WHERE BLZID = :prmBLZID"));
+                                 "DatumAenderung = :prmJetzt, Satzversion = Satzversion + 1 "
+                                 "WHERE BLZID = :prmBLZID AND Satzversion = :prmSatzversion"));
     bankBinden(a, bank);
     a.binde(QStringLiteral("prmBLZID"), blzId);
-    AktuellenSatzAusfuehren(a);
+    GezeigtenSatzAendern(db, a, {QStringLiteral("BLZ"), {{QStringLiteral("BLZID"), blzId}}, satzversion});
 }
 
 } // namespace BlzDaten

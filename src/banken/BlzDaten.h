@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 
 class Datensatzliste;
 
@@ -26,6 +27,8 @@ qint64 Hinzufuegen(const Bank &bank);
 // Writes the bank's values and AenderungsAnwender / DatumAenderung into the
 // row `blzId`; DbFehler 3021, and nothing changed, when the row no longer
 // exists (as after an import of a bank-code file).
-void Aendern(qint64 blzId, const Bank &bank);
+// `satzversion` is the change stamp read with the row (see Satzstempel.h):
+// DbFehler 3197, and nothing changed, when the row was changed since.
+void Aendern(qint64 blzId, const Bank &bank, const QVariant &satzversion);
 
 } // namespace BlzDaten

@@ -10,6 +10,7 @@
 #include "Meldungen.h"
 #include "Navigation.h"
 #include "Pflichtfelder.h"
+#include "Satzstempel.h"
 #include "SchluesselListe.h"
 
 #include <QCloseEvent>
@@ -247,7 +248,7 @@ void frmBLZ::speichern(bool neu)
     try {
         const qint64 id = neu ? BlzDaten::Hinzufuegen(bank) : m_blzId;
         if (!neu)
-            BlzDaten::Aendern(id, bank);
+            BlzDaten::Aendern(id, bank, m_datensaetze.wert(SpalteSatzversion));
         // Re-read, so the list offers a new code and other workstations'
         // changes show, and stand on the saved row again.
         listeFuellen();
@@ -259,6 +260,8 @@ void frmBLZ::speichern(bool neu)
             zeileVerschwunden();
             return;
         }
+        if (SatzGeaendertGemeldet(e, m_datensaetze, QStringLiteral("BLZID")))
+            return;
         FehlerProtokollieren(e, QStringLiteral("Fehler beim Speichern der Bankleitzahl."),
                              QStringLiteral("frmBLZ.cmdAusfuehren_Click"));
         return;

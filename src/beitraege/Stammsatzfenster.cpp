@@ -10,6 +10,7 @@
 #include "Meldungen.h"
 #include "Navigation.h"
 #include "Pflichtfelder.h"
+#include "Satzstempel.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -259,10 +260,12 @@ void Stammsatzfenster::speichern(bool neu)
             m_txt[0]->setText(QString::number(id));
         } else {
             id = int(m_datensaetze.zahl(tabelle.schluessel));
-            Stammdaten::Aendern(tabelle, id, werte);
+            Stammdaten::Aendern(tabelle, id, werte, m_datensaetze.wert(SpalteSatzversion));
         }
         zumSatzZeigen(id);
     } catch (const std::exception &e) {
+        if (SatzGeaendertGemeldet(e, m_datensaetze, tabelle.schluessel))
+            return;
         speicherfehlerProtokollieren(e);
         return;
     }

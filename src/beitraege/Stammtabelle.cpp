@@ -56,18 +56,19 @@ int Hinzufuegen(const Stammtabelle &t, const QVariantList &werte)
     return id;
 }
 
-void Aendern(const Stammtabelle &t, int id, const QVariantList &werte)
+void Aendern(const Stammtabelle &t, int id, const QVariantList &werte, const QVariant &satzversion)
 {
     QStringList zuweisungen;
     for (const Stammspalte &s : t.spalten)
         zuweisungen << s.name + QStringLiteral(" = ") + parameter(s.name);
-    zuweisungen << QStringLiteral("DatumAenderung = :prmJetzt") << QStringLiteral("AenderungsAnwender = :prmAnwender");
+    zuweisungen << QStringLiteral("DatumAenderung = :prmJetzt") << QStringLiteral("AenderungsAnwender = :prmAnwender")
+                << SatzversionWeiter;
 
     Datenbank db = DatenbankOeffnen();
-    Abfrage a(db, QStringLiteral("UPDATE %1 SET %2 WHERE %3 = :prmSchluessel")
-                      .arg(t.tabelle, zuweisungen.join(QStringLiteral(", ")), t.schluessel));
+    Abfrage a(db, QStringLiteral("UPDATE %1 SET %2 WHERE %3 = :prmSchluessel AND %4")
+                      .arg(t.tabelle, zuweisungen.join(QStringLiteral(", ")), t.schluessel, SatzversionGleich));
     werteBinden(a, t, werte).binde(QStringLiteral("prmSchluessel"), id);
-    AktuellenSatzAusfuehren(a);
+    GezeigtenSatzAendern(db, a, {t.tabelle, {{t.schluessel, id}}, satzversion});
 }
 
 void Loeschen(const Stammtabelle &t, int id)

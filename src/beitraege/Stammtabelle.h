@@ -49,9 +49,10 @@ void Oeffnen(const Stammtabelle &tabelle, Datensatzliste &datensaetze);
 // row, and returns the number. Throws DbFehler.
 int Hinzufuegen(const Stammtabelle &tabelle, const QVariantList &werte);
 
-// Writes `werte` and the audit columns of a change into row `id`.
-// Throws DbFehler, 3021 when the row is gone.
-void Aendern(const Stammtabelle &tabelle, int id, const QVariantList &werte);
+// Writes `werte` and the audit columns of a change into row `id`, shown
+// with change stamp `satzversion` (see Satzstempel.h). Throws DbFehler, 3021
+// when the row is gone, 3197 when it was changed since.
+void Aendern(const Stammtabelle &tabelle, int id, const QVariantList &werte, const QVariant &satzversion);
 
 // Throws DbFehler 3200 when other rows still refer to the row.
 void Loeschen(const Stammtabelle &tabelle, int id);

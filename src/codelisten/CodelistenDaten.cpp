@@ -92,21 +92,23 @@ int Hinzufuegen(const Codeliste &liste, const QStringList &texte)
     return id;
 }
 
-void Aendern(const Codeliste &liste, const QVariant &schluessel, const QStringList &texte)
+void Aendern(const Codeliste &liste, const QVariant &schluessel, const QStringList &texte, const QVariant &satzversion)
 {
     QStringList zuweisungen;
     for (int i : beschreibbareFelder(liste))
         zuweisungen << QStringLiteral("%1 = :%2").arg(bezeichner(liste.felder.at(i).spalte), parameter(i));
-    zuweisungen << QStringLiteral("DatumAenderung = :prmJetzt") << QStringLiteral("AenderungsAnwender = :prmAnwender");
+    zuweisungen << QStringLiteral("DatumAenderung = :prmJetzt") << QStringLiteral("AenderungsAnwender = :prmAnwender")
+                << SatzversionWeiter;
 
     Datenbank db = DatenbankOeffnen();
-    Abfrage a(db, QStringLiteral("UPDATE %1 SET %2 WHERE %3 = :prmID")
+    Abfrage a(db, QStringLiteral("UPDATE %1 SET %2 WHERE %3 = :prmID AND %4")
                       .arg(bezeichner(liste.tabelle), zuweisungen.join(QStringLiteral(", ")),
-                           bezeichner(liste.schluessel().spalte)));
+                           bezeichner(liste.schluessel().spalte), SatzversionGleich));
     a.binde(QStringLiteral("prmID"), schluessel);
     StempelBinden(a);
     feldwerteBinden(a, liste, texte);
-    AktuellenSatzAusfuehren(a);
+    GezeigtenSatzAendern(db, a, {bezeichner(liste.tabelle), {{bezeichner(liste.schluessel().spalte), schluessel}},
+                                 satzversion});
 }
 
 void Loeschen(const Codeliste &liste, const QVariant &schluessel)

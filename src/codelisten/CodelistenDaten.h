@@ -24,8 +24,10 @@ void Oeffnen(Datensatzliste &datensaetze, const Codeliste &liste);
 int Hinzufuegen(const Codeliste &liste, const QStringList &texte);
 
 // Writes the boxes after the key that are not read-only, and the audit
-// columns of a change, to the row with that key.
-void Aendern(const Codeliste &liste, const QVariant &schluessel, const QStringList &texte);
+// columns of a change, to the row with that key, shown with change stamp
+// `satzversion` (3197 when the row was changed since, see Satzstempel.h).
+void Aendern(const Codeliste &liste, const QVariant &schluessel, const QStringList &texte,
+             const QVariant &satzversion);
 
 void Loeschen(const Codeliste &liste, const QVariant &schluessel);
 

@@ -11,6 +11,7 @@
 #include "Meldungen.h"
 #include "Navigation.h"
 #include "Pflichtfelder.h"
+#include "Satzstempel.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -367,9 +368,10 @@ void frmCodeliste::bearbeiten()
             Hinweis(m_liste.meldungDoppeltGeaendert);
             return;
         }
-        CodelistenDaten::Aendern(m_liste, schluessel, texte());
+        CodelistenDaten::Aendern(m_liste, schluessel, texte(), m_datensaetze.wert(SpalteSatzversion));
     } catch (const std::exception &e) {
-        speicherfehler(e);
+        if (!SatzGeaendertGemeldet(e, m_datensaetze, m_liste.schluessel().spalte))
+            speicherfehler(e);
         return;
     }
     zumSatz(schluessel);

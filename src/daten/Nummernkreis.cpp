@@ -17,7 +17,10 @@ int NummernKreisHolen(const QString &Schluessel, int Schritt)
     // Changing the row first locks it (the row on the server, the file on
     // the embedded engine) until the commit: a second workstation drawing
     // from the same range waits here and then reads the value this one left.
-    Abfrage weiter(db, QStringLiteral("UPDATE NummernKreise SET Wert = Wert + :prmSchritt WHERE Schluessel = :prmSchluessel"));
+    // The change stamp moves too, so the number-range window never writes
+    // back a value it showed before this draw.
+    Abfrage weiter(db, QStringLiteral("UPDATE NummernKreise SET Wert = Wert + :prmSchritt, Satzversion = Satzversion + 1 "
+                                      "WHERE Schluessel = :prmSchluessel"));
     weiter.binde(QStringLiteral("prmSchritt"), Schritt).binde(QStringLiteral("prmSchluessel"), Schluessel);
     if (weiter.ausfuehren() == 0)
         throw DbFehler(Fehlernummer::KeinAktuellerDatensatz,

@@ -59,7 +59,7 @@ void zeilenSchliessen(Datenbank &db, qint32 DTAIndex, qint32 mitglied, const QSt
 {
     Abfrage zeilen(db, QStringLiteral(
         "UPDATE tblDaten SET erledigt = 1, ADatum = :prmADatum, EDatum = :prmEDatum, Aktiv = 0, "
-        "Anwender = :prmAnwender "
+        "Anwender = :prmAnwender, Satzversion = Satzversion + 1 "
         "WHERE DTAIndex = :prmDTAIndex AND Art = :prmArt AND Aktiv = 1 "
         "AND (:prmMitglied = 0 OR MitgliederID = :prmMitglied) AND MitgliederID IN "
         "(SELECT m.MitgliederID FROM Mitgliederstamm AS m "
@@ -102,7 +102,8 @@ void mitgliederFortschreiben(Datenbank &db, qint32 DTAIndex, qint32 mitglied, co
         "Verarbeitungsstatus = CASE WHEN Austrittsdatum IS NOT NULL AND Austrittsdatum <= :prmNeu "
         "THEN :prmAustrittStatus ELSE Verarbeitungsstatus END, "
         "Bemerkungen = CASE WHEN Austrittsdatum IS NOT NULL AND Austrittsdatum <= :prmNeu "
-        "THEN :prmBemerkung ELSE Bemerkungen END "
+        "THEN :prmBemerkung ELSE Bemerkungen END, "
+        "Satzversion = Satzversion + 1 "
         "WHERE (:prmMitglied = 0 OR MitgliederID = :prmMitglied) AND NaechsteFaelligkeit = :prmAlt "
         "AND Verarbeitungsstatus BETWEEN :prmStatusVon AND :prmStatusBis "
         "AND EinzugsID IN (SELECT e.EinzugsID FROM Einzugsermaechtigung AS e WHERE e.Intervall = :prmIntervall) "

@@ -1,9 +1,12 @@
 #include "Funktionsleiste.h"
 
 #include "Datensatzliste.h"
+#include "DbFehler.h"
 #include "Formular.h"
+#include "Logbuch.h"
 #include "Meldungen.h"
 #include "Navigation.h"
+#include "Satzstempel.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -55,6 +58,23 @@ bool AngezeigterDatensatz(const Datensatzliste &datensaetze)
         return true;
     Hinweis(MeldungKeinDatensatzAngezeigt);
     return false;
+}
+
+bool SatzGeaendertGemeldet(const std::exception &fehler, Datensatzliste &datensaetze, const QString &schluesselspalte)
+{
+    const auto *db = dynamic_cast<const DbFehler *>(&fehler);
+    if (!db || db->nummer() != Fehlernummer::SatzGeaendert)
+        return false;
+    Protokolliert(false, QStringLiteral("Fehler beim erneuten Lesen der Datensätze."),
+                  QStringLiteral("SatzGeaendertGemeldet"), [&] {
+                      const QVariant schluessel = datensaetze.wert(schluesselspalte);
+                      datensaetze.neuLesen();
+                      datensaetze.finde(schluesselspalte, schluessel);
+                      return true;
+                  });
+    datensaetze.angezeigtSetzen(false);
+    Fehlermeldung(MeldungSatzGeaendert);
+    return true;
 }
 
 QHBoxLayout *Funktionsleiste::funktionszeile(QWidget *rahmen) const

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <exception>
 #include <functional>
 
 class Datensatzliste;
@@ -65,3 +66,12 @@ inline const QString MeldungKeinDatensatzAngezeigt =
 // the current row of `datensaetze` (Datensatzliste::angezeigt); otherwise
 // shows MeldungKeinDatensatzAngezeigt and answers no.
 bool AngezeigterDatensatz(const Datensatzliste &datensaetze);
+
+// For a failed save of the current row of `datensaetze`: when the row was
+// changed at another workstation since the window showed it (error 3197,
+// see Satzstempel.h), shows MeldungSatzGeaendert and answers yes. The fields
+// keep what the user typed, so nothing is lost. The set is read anew and
+// stands on the row again (found by `schluesselspalte`), which no longer
+// counts as shown: "Bearbeiten" waits until a record button shows the row
+// as it is now, with its new change stamp.
+bool SatzGeaendertGemeldet(const std::exception &fehler, Datensatzliste &datensaetze, const QString &schluesselspalte);

@@ -207,6 +207,11 @@ void erstellen(int nummer, const Mitglied &m)
     a.ausfuehren();
 }
 
+GezeigterSatz gezeigt(int nummer, const Mitglied &m)
+{
+    return {QStringLiteral("Mitgliederstamm"), {{QStringLiteral("MitgliederID"), nummer}}, m.satzversion};
+}
+
 void bearbeiten(int nummer, const Mitglied &m)
 {
     Spaltenwerte werte = gemeinsameWerte(m);
@@ -217,13 +222,16 @@ void bearbeiten(int nummer, const Mitglied &m)
     for (const auto &s : std::as_const(werte))
         zuweisungen << s.first + QStringLiteral(" = :prm") + s.first;
     Datenbank db = DatenbankOeffnen();
+    // The due date, the first-collection mark, the sequence type, Verw2 and
+    // the state are written as shown: the stamp keeps a save from undoing a
+    // collection run that advanced the member meanwhile.
     Abfrage a(db, QStringLiteral("UPDATE Mitgliederstamm SET DatumAenderung = :prmJetzt, AenderungsAnwender = :prmAnwender, "
-                                 "%1 WHERE MitgliederID = :prmMitgliederID")
-                      .arg(zuweisungen.join(QStringLiteral(", "))));
+                                 "%1, %2 WHERE MitgliederID = :prmMitgliederID AND %3")
+                      .arg(zuweisungen.join(QStringLiteral(", ")), SatzversionWeiter, SatzversionGleich));
     binden(a, werte);
     a.binde(QStringLiteral("prmMitgliederID"), nummer);
     StempelBinden(a);
-    AktuellenSatzAusfuehren(a);
+    GezeigtenSatzAendern(db, a, gezeigt(nummer, m));
 }
 
 Ereignis ereignisDesModus(Speichermodus modus)
@@ -262,12 +270,17 @@ bool zustandWechseln(int nummer, Speichermodus modus, const Mitglied &m)
         return false;
 
     QString sql = QStringLiteral("UPDATE Mitgliederstamm SET Verarbeitungsstatus = :prmStatus, "
-                                 "DatumAenderung = :prmJetzt, AenderungsAnwender = :prmAnwender");
+                                 "DatumAenderung = :prmJetzt, AenderungsAnwender = :prmAnwender, ")
+                  + SatzversionWeiter;
     if (w.austrittSetzen)
         sql += QStringLiteral(", Austrittsdatum = :prmAustrittsdatum");
     if (w.bemerkungenSetzen)
         sql += QStringLiteral(", Bemerkungen = :prmBemerkungen");
     sql += QStringLiteral(" WHERE MitgliederID = :prmMitgliederID");
+    // Notice and annulment write the exit date and remarks the user saw.
+    const bool gezeigteFelder = w.austrittSetzen || w.bemerkungenSetzen;
+    if (gezeigteFelder)
+        sql += QStringLiteral(" AND ") + SatzversionGleich;
     Abfrage a(db, sql);
     a.binde(QStringLiteral("prmStatus"), w.status).binde(QStringLiteral("prmMitgliederID"), nummer);
     if (w.austrittSetzen)
@@ -275,7 +288,10 @@ bool zustandWechseln(int nummer, Speichermodus modus, const Mitglied &m)
     if (w.bemerkungenSetzen)
         a.binde(QStringLiteral("prmBemerkungen"), textWert(w.bemerkungen));
     StempelBinden(a);
-    AktuellenSatzAusfuehren(a);
+    if (gezeigteFelder)
+        GezeigtenSatzAendern(db, a, gezeigt(nummer, m));
+    else
+        AktuellenSatzAusfuehren(a);
     t.commit();
     return true;
 }
@@ -442,6 +458,8 @@ Speicherergebnis MitgliedSpeichern(Speichermodus modus, const Mitglied &m)
             return Speicherergebnis::NummerVergeben;
         if (e.nummer() == Fehlernummer::FalscherTyp)
             return Speicherergebnis::FalscherTyp;
+        if (e.nummer() == Fehlernummer::SatzGeaendert)
+            return Speicherergebnis::Geaendert;
         FehlerProtokollieren(e, LogBeschreibung, LogFunktion);
     } catch (const std::exception &e) {
         FehlerProtokollieren(e, LogBeschreibung, LogFunktion);
@@ -469,6 +487,8 @@ QString Meldung(Speicherergebnis ergebnis)
     case Speicherergebnis::FalscherTyp:
         return QStringLiteral("Sie haben Daten in ein Feld eingetragen, die nicht zulässig sind.\n"
                               "Wiederholen Sie Ihre Eingabe!!");
+    case Speicherergebnis::Geaendert:
+        return MeldungSatzGeaendert;
     case Speicherergebnis::Fehlgeschlagen:
         break;
     }

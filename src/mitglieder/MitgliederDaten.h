@@ -144,6 +144,10 @@ struct Mitglied
     QString ruhestandSeit;
     bool oMitgliederJN = false, auMitgliederJN = false, ehrenamtlichJN = false, mitgliedJN = false;
     QString bemerkungen;
+    // The change stamp (Satzversion) read with the member when the window
+    // showed it; changing and the life-cycle saves that write boxes
+    // (notice, annulment) save only while the row still has it.
+    QVariant satzversion;
 };
 
 enum class Speicherergebnis {
@@ -152,19 +156,26 @@ enum class Speicherergebnis {
     NummerUngueltig,   // the member number is no whole number from 1 to 2147483647: nothing written
     NummerVergeben,    // creating: a member with that number exists (3022): nothing written
     FalscherTyp,       // a box holds a value of the wrong type (13): nothing written
+    Geaendert,         // the row was changed elsewhere since it was shown (a collection run,
+                       // another workstation): nothing written
     Fehlgeschlagen,    // any other failure, written to the error log: nothing written
 };
 
 // Saves the member in that mode. Creating adds the row with state 10, the
 // next due date taken from "Erstzahlung" and the creation stamp; changing
 // writes every column of a box and the change stamp; the life-cycle modes
-// apply Lebenszyklus to the stored state with the change stamp. The member
+// apply Lebenszyklus to the stored state with the change stamp. Every save
+// moves the row's Satzversion on. Changing, notice and annulment write boxes
+// the user saw, so they write only while the row has the Satzversion of
+// `m` (else Geaendert); the letters' states (welcome, mandate) write no box
+// and move the stored state on whatever changed meanwhile. The member
 // number is checked first. Never throws; a failure other than the number,
-// the duplicate and the wrong type is written to the error log.
+// the duplicate, the wrong type and a changed row is written to the error log.
 Speicherergebnis MitgliedSpeichern(Speichermodus modus, const Mitglied &m);
 
 // The message the window shows for an outcome; empty for NichtZutreffend.
-// Gespeichert gives the message of the form's saves.
+// Gespeichert gives the message of the form's saves, Geaendert
+// MeldungSatzGeaendert (Satzstempel.h).
 QString Meldung(Speicherergebnis ergebnis);
 
 // The member number of the box: a whole number from 1 to 2147483647 (blanks

@@ -20,6 +20,7 @@
 #include "Nachschlagen.h"
 #include "Navigation.h"
 #include "Pflichtfelder.h"
+#include "Satzstempel.h"
 #include "SchluesselListe.h"
 #include "Verarbeitungsstatus.h"
 #include "frmSuchen.h"
@@ -825,6 +826,8 @@ void frmMitglieder::felderLeeren()
     // shown before: remarks and picture go too.
     m_txtBemerkung->clear();
     bildZeigen({});
+    m_satzversion.clear();
+    m_mitglieder.angezeigtSetzen(false);
     // The staff list turns back from the member's staff to the entry the
     // user chose, so a new member never takes the staff of the one before.
     personalDesMitgliedsWaehlen({});
@@ -943,6 +946,8 @@ void frmMitglieder::mitgliedZeigen()
     m_chkMitgliedJN->setChecked(ja(QStringLiteral("MitgliedJN")));
     m_txtBemerkung->setPlainText(text(QStringLiteral("Bemerkungen")));
     bildZeigen(text(QStringLiteral("LogoDatei")));
+    m_satzversion = wert(SpalteSatzversion);
+    m_mitglieder.angezeigtSetzen(true);
     m_zustand.mitgliedAngezeigt(wert(QStringLiteral("MitgliederID")).toLongLong());
     zustandAnwenden();
 }
@@ -1287,6 +1292,7 @@ MitgliederDaten::Mitglied frmMitglieder::mitgliedAusFeldern() const
     m.ehrenamtlichJN = m_chkEhrenamtlichJN->isChecked();
     m.mitgliedJN = m_chkMitgliedJN->isChecked();
     m.bemerkungen = m_txtBemerkung->toPlainText();
+    m.satzversion = m_satzversion;
     return m;
 }
 

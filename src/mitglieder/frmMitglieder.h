@@ -120,6 +120,7 @@ private:
     bool briefDrucken(const QString &vorlage, const QString &pfad, const QString &fehlertext, qint64 nummer);
 
     Mitgliederzustand m_zustand;
+    QVariant m_satzversion;      // change stamp of the member the fields show; null when none
     bool m_pruefungLaeuft = false;
 
     SchluesselListe *m_cmbFirma;

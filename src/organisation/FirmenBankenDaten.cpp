@@ -43,16 +43,18 @@ int Hinzufuegen(int firmenId, const FirmenBankkonto &konto)
     return int(db.letzteId());
 }
 
-void Aendern(int firmenBankId, const FirmenBankkonto &konto)
+void Aendern(int firmenBankId, const FirmenBankkonto &konto, const QVariant &satzversion)
 {
     Datenbank db = DatenbankOeffnen();
     Abfrage a(db, QStringLiteral(
         "UPDATE FirmenstammBanken SET StandardkontoJN = :prmStandardkontoJN, BLZ = :prmBLZ, Bankname = :prmBankname, "
         "BIC = :prmBIC, Konto = :prmKonto, Kontoinhaber = :prmKontoinhaber, IBAN = :prmIBAN, "
-        "DatumAenderung = :prmJetzt, AenderungsAnwender = :prmAnwender WHERE FirmenBankID = :prmFirmenBankID"));
+        "DatumAenderung = :prmJetzt, AenderungsAnwender = :prmAnwender, Satzversion = Satzversion + 1 "
+        "WHERE FirmenBankID = :prmFirmenBankID AND Satzversion = :prmSatzversion"));
     a.binde(QStringLiteral("prmFirmenBankID"), firmenBankId);
     spaltenBinden(a, konto);
-    AktuellenSatzAusfuehren(a);
+    GezeigtenSatzAendern(db, a, {QStringLiteral("FirmenstammBanken"), {{QStringLiteral("FirmenBankID"), firmenBankId}},
+                                 satzversion});
 }
 
 void Loeschen(int firmenBankId)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 
 class Datensatzliste;
 
@@ -26,7 +27,9 @@ int Hinzufuegen(int firmenId, const FirmenBankkonto &konto);
 
 // Writes the account's columns and the audit columns of a change. DbFehler
 // 3021 when the account no longer exists.
-void Aendern(int firmenBankId, const FirmenBankkonto &konto);
+// `satzversion` is the change stamp read with the row (see Satzstempel.h):
+// DbFehler 3197, and nothing changed, when the row was changed since.
+void Aendern(int firmenBankId, const FirmenBankkonto &konto, const QVariant &satzversion);
 
 // DbFehler 3021 when the account no longer exists.
 void Loeschen(int firmenBankId);

@@ -68,7 +68,7 @@ int Erstellen(const Firma &firma)
     return id;
 }
 
-void Aendern(int firmenId, const Firma &firma)
+void Aendern(int firmenId, const Firma &firma, const QVariant &satzversion)
 {
     Datenbank db = DatenbankOeffnen();
     Abfrage a(db, QStringLiteral(
@@ -78,10 +78,11 @@ void Aendern(int firmenId, const Firma &firma)
         "Internet = :prmInternet, SteuerNr = :prmSteuerNr, UStNr = :prmUStNr, SepaID = :prmSepaID, "
         "ProvJahr = :prmProvJahr, ProvVorjahr = :prmProvVorjahr, SperreJN = :prmSperreJN, "
         "DatumSperre = :prmDatumSperre, Bemerkungen = :prmBemerkungen, logo = :prmLogo, "
-        "DatumAenderung = :prmJetzt, AenderungsAnwender = :prmAnwender WHERE FirmenID = :prmFirmenID"));
+        "DatumAenderung = :prmJetzt, AenderungsAnwender = :prmAnwender, Satzversion = Satzversion + 1 "
+        "WHERE FirmenID = :prmFirmenID AND Satzversion = :prmSatzversion"));
     a.binde(QStringLiteral("prmFirmenID"), firmenId);
     spaltenBinden(a, firma);
-    AktuellenSatzAusfuehren(a);
+    GezeigtenSatzAendern(db, a, {QStringLiteral("FirmenstammExtern"), {{QStringLiteral("FirmenID"), firmenId}}, satzversion});
 }
 
 QList<FirmenKonto> Konten(int firmenId)

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QVariant>
 
 #include <optional>
 
@@ -45,7 +46,9 @@ int Erstellen(const Firma &firma);
 
 // Writes every column and the audit columns of a change. DbFehler 3021 when
 // there is no organisation with that number.
-void Aendern(int firmenId, const Firma &firma);
+// `satzversion` is the change stamp read with the row (see Satzstempel.h):
+// DbFehler 3197, and nothing changed, when the row was changed since.
+void Aendern(int firmenId, const Firma &firma, const QVariant &satzversion);
 
 // The accounts of FirmenstammBanken owned by the organisation, oldest first.
 QList<FirmenKonto> Konten(int firmenId);

@@ -15,6 +15,7 @@
 #include "Meldungen.h"
 #include "Navigation.h"
 #include "Pflichtfelder.h"
+#include "Satzstempel.h"
 #include "SchluesselListe.h"
 #include "frmFirmenstammBanken.h"
 
@@ -582,12 +583,14 @@ void frmFirmen::speichern()
     try {
         if (m_funktion == Bearbeiten) {
             id = m_txtFirmenNr->text().toInt();
-            FirmenDaten::Aendern(id, f);
+            FirmenDaten::Aendern(id, f, m_datensaetze.wert(SpalteSatzversion));
         } else {
             id = FirmenDaten::Erstellen(f);
             m_txtFirmenNr->setText(QString::number(id));
         }
     } catch (const std::exception &e) {
+        if (SatzGeaendertGemeldet(e, m_datensaetze, QStringLiteral("FirmenID")))
+            return;
         FehlerProtokollieren(e, QStringLiteral("Fehler beim Speichern der Gewerkschaft."),
                              QStringLiteral("frmFirmen.cmdAusfuehren_Click"));
         Fehlermeldung(Zeilen({QStringLiteral("Die Daten konnten nicht gespeichert werden."), QString::fromUtf8(e.what())}));

@@ -12,6 +12,7 @@
 #include "Logbuch.h"
 #include "Meldungen.h"
 #include "Pflichtfelder.h"
+#include "Satzstempel.h"
 #include "SchluesselListe.h"
 
 #include <QCheckBox>
@@ -286,6 +287,8 @@ void frmFirmenstammBanken::speicherfehler(const std::exception &fehler)
         Fehlermeldung(QStringLiteral("Bitte pflegen Sie Ihre Stammdaten!"));
         return;
     }
+    if (SatzGeaendertGemeldet(fehler, m_datensaetze, QStringLiteral("FirmenBankID")))
+        return;
     FehlerProtokollieren(fehler, QStringLiteral("Fehler beim Speichern des Bankkontos."),
                          QStringLiteral("frmFirmenstammBanken.cmdAusfuehren_Click"));
 }
@@ -329,7 +332,7 @@ void frmFirmenstammBanken::bearbeiten()
         return;
     const int id = int(m_datensaetze.zahl(QStringLiteral("FirmenBankID")));
     try {
-        FirmenBankenDaten::Aendern(id, eingabe());
+        FirmenBankenDaten::Aendern(id, eingabe(), m_datensaetze.wert(SpalteSatzversion));
     } catch (const std::exception &e) {
         speicherfehler(e);
         return;

@@ -52,18 +52,20 @@ int Hinzufuegen(const Dienststelle &d)
     return id;
 }
 
-void Aendern(int dienststelleId, const Dienststelle &d)
+void Aendern(int dienststelleId, const Dienststelle &d, const QVariant &satzversion)
 {
     Datenbank db = DatenbankOeffnen();
     Abfrage a(db, QStringLiteral(
                       "UPDATE Dienststellen SET Dienststelle = :prmDienststelle, DatumAenderung = :prmJetzt, "
                       "AenderungsAnwender = :prmAnwender, Strasse = :prmStrasse, Region = :prmRegion, plz = :prmplz, "
                       "Ort = :prmOrt, Telefon = :prmTelefon, Telefax = :prmTelefax, Telefon1 = :prmTelefon1, "
-                      "Telefax1 = :prmTelefax1, Email = :prmEmail, Internet = :prmInternet "
-                      "WHERE DienststelleID = :prmDienststelleID"));
+                      "Telefax1 = :prmTelefax1, Email = :prmEmail, Internet = :prmInternet, "
+                      "Satzversion = Satzversion + 1 "
+                      "WHERE DienststelleID = :prmDienststelleID AND Satzversion = :prmSatzversion"));
     werteBinden(a, d);
     a.binde(QStringLiteral("prmDienststelleID"), dienststelleId);
-    AktuellenSatzAusfuehren(a);
+    GezeigtenSatzAendern(db, a, {QStringLiteral("Dienststellen"), {{QStringLiteral("DienststelleID"), dienststelleId}},
+                                 satzversion});
 }
 
 void Loeschen(int dienststelleId)

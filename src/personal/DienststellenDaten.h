@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 
 class Datensatzliste;
 
@@ -33,7 +34,9 @@ void Oeffnen(Datensatzliste &datensaetze);
 int Hinzufuegen(const Dienststelle &d);
 
 // Writes the name, the address columns and the audit columns of a change.
-void Aendern(int dienststelleId, const Dienststelle &d);
+// `satzversion` is the change stamp read with the row (see Satzstempel.h):
+// DbFehler 3197, and nothing changed, when the row was changed since.
+void Aendern(int dienststelleId, const Dienststelle &d, const QVariant &satzversion);
 
 void Loeschen(int dienststelleId);
 

@@ -89,17 +89,20 @@ int Erstellen(const Personal &p)
     return id;
 }
 
-void Aendern(int personalId, const Personal &p)
+void Aendern(int personalId, const Personal &p, const QVariant &satzversion)
 {
     Datenbank db = DatenbankOeffnen();
     const QString sql = QStringLiteral("UPDATE PersonalstammExtern SET DatumAenderung = :prmJetzt, "
-                                       "AenderungsAnwender = :prmAnwender, ")
+                                       "AenderungsAnwender = :prmAnwender, Satzversion = Satzversion + 1, ")
                         + liste(QStringLiteral("%S = :prm%S"))
-                        + QStringLiteral(" WHERE FirmenID = :prmFirmenID AND PersonalID = :prmPersonalID");
+                        + QStringLiteral(" WHERE FirmenID = :prmFirmenID AND PersonalID = :prmPersonalID "
+                                         "AND Satzversion = :prmSatzversion");
     Abfrage a(db, sql);
     werteBinden(a, p);
     a.binde(QStringLiteral("prmPersonalID"), personalId);
-    AktuellenSatzAusfuehren(a);
+    GezeigtenSatzAendern(db, a, {QStringLiteral("PersonalstammExtern"),
+                                 {{QStringLiteral("FirmenID"), p.firmenId}, {QStringLiteral("PersonalID"), personalId}},
+                                 satzversion});
 }
 
 void Loeschen(int firmenId, int personalId)

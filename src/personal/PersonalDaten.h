@@ -54,7 +54,9 @@ int Erstellen(const Personal &p);
 
 // Writes every column and the audit columns of a change into the row of
 // that organisation and number.
-void Aendern(int personalId, const Personal &p);
+// `satzversion` is the change stamp read with the row (see Satzstempel.h):
+// DbFehler 3197, and nothing changed, when the row was changed since.
+void Aendern(int personalId, const Personal &p, const QVariant &satzversion);
 
 // Deletes the row of that organisation and number. Members that refer to
 // the person keep their reference.

@@ -14,6 +14,7 @@
 #include "Nachschlagen.h"
 #include "Navigation.h"
 #include "Pflichtfelder.h"
+#include "Satzstempel.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -235,6 +236,8 @@ void frmDienststellen::ausfuehren()
 
 void frmDienststellen::speicherfehler(const std::exception &fehler)
 {
+    if (SatzGeaendertGemeldet(fehler, m_datensaetze, QStringLiteral("DienststelleID")))
+        return;
     FehlerProtokollieren(fehler, QStringLiteral("Fehler beim Speichern der Dienststelle."),
                          QStringLiteral("frmDienststellen.cmdAusfuehren_Click"));
 }
@@ -293,7 +296,7 @@ void frmDienststellen::bearbeiten()
         return;
     try {
         const int id = int(m_datensaetze.zahl(QStringLiteral("DienststelleID")));
-        DienststellenDaten::Aendern(id, werte(m_txt, m_cmbPLZ, m_cmbORT));
+        DienststellenDaten::Aendern(id, werte(m_txt, m_cmbPLZ, m_cmbORT), m_datensaetze.wert(SpalteSatzversion));
         zumSatzZeigen(id);
     } catch (const std::exception &e) {
         speicherfehler(e);

@@ -18,6 +18,7 @@
 #include "Navigation.h"
 #include "PersonalDaten.h"
 #include "Pflichtfelder.h"
+#include "Satzstempel.h"
 #include "SchluesselListe.h"
 
 #include <QCheckBox>
@@ -479,12 +480,14 @@ void frmPersonal::speichern()
     try {
         if (GewaehlteFunktion(m_cmbFunktion) == Bearbeiten) {
             id = m_txt[0]->text().toInt();
-            PersonalDaten::Aendern(id, p);
+            PersonalDaten::Aendern(id, p, m_datensaetze.wert(SpalteSatzversion));
         } else {
             id = PersonalDaten::Erstellen(p);
             m_txt[0]->setText(QString::number(id));
         }
     } catch (const DbFehler &e) {
+        if (SatzGeaendertGemeldet(e, m_datensaetze, QStringLiteral("PersonalID")))
+            return;
         // A missing parent is the postal code only when the code typed is
         // not in the table; otherwise a chosen entry (salutation,
         // organisation) was removed meanwhile by another workstation.

@@ -39,7 +39,7 @@ qint64 Hinzufuegen(const Felder &felder)
     return db.letzteId();
 }
 
-void Aendern(qint64 plzId, const Felder &felder)
+void Aendern(qint64 plzId, const Felder &felder, const QVariant &satzversion)
 {
     Datenbank db = DatenbankOeffnen();
     Transaktion t(db);
@@ -59,10 +59,11 @@ void Aendern(qint64 plzId, const Felder &felder)
 
     Abfrage a(db, QStringLiteral("UPDATE PLZ SET plz = :prmPLZ, Ort = :prmOrt, vorwahl = :prmVorwahl, "
                                  "landerid = :prmLanderID, DatumAenderung = :prmJetzt, "
-                                 "AenderungsAnwender = :prmAnwender WHERE PLZID = :prmPLZID"));
+                                 "AenderungsAnwender = :prmAnwender, Satzversion = Satzversion + 1 "
+                                 "WHERE PLZID = :prmPLZID AND Satzversion = :prmSatzversion"));
     bindeFelder(a, felder);
     a.binde(QStringLiteral("prmPLZID"), plzId);
-    AktuellenSatzAusfuehren(a);
+    GezeigtenSatzAendern(db, a, {QStringLiteral("PLZ"), {{QStringLiteral("PLZID"), plzId}}, satzversion});
     t.commit();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 
 class Datensatzliste;
 
@@ -28,6 +29,8 @@ qint64 Hinzufuegen(const Felder &felder);
 
 // Writes code, town, dialling code, country 3 and the audit columns of a
 // change into the row PLZID. Creation time and user stay.
-void Aendern(qint64 plzId, const Felder &felder);
+// `satzversion` is the change stamp read with the row (see Satzstempel.h):
+// DbFehler 3197, and nothing changed, when the row was changed since.
+void Aendern(qint64 plzId, const Felder &felder, const QVariant &satzversion);
 
 } // namespace PLZDaten

@@ -11,6 +11,7 @@
 #include "Navigation.h"
 #include "PLZDaten.h"
 #include "Pflichtfelder.h"
+#include "Satzstempel.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -254,7 +255,7 @@ void frmPLZ::ausfuehren()
             id = PLZDaten::Hinzufuegen(felder);
         } else {
             id = m_datensaetze.zahl(QStringLiteral("PLZID"));
-            PLZDaten::Aendern(id, felder);
+            PLZDaten::Aendern(id, felder, m_datensaetze.wert(SpalteSatzversion));
         }
     } catch (const DbFehler &e) {
         switch (e.nummer()) {
@@ -270,6 +271,9 @@ void frmPLZ::ausfuehren()
         case Fehlernummer::KeinAktuellerDatensatz:
             Fehlermeldung(QStringLiteral("Die Postleitzahl ist nicht mehr vorhanden. Sie wurde inzwischen an "
                                          "einem anderen Arbeitsplatz gelöscht."));
+            return;
+        case Fehlernummer::SatzGeaendert:
+            SatzGeaendertGemeldet(e, m_datensaetze, QStringLiteral("PLZID"));
             return;
         default:
             speicherfehler(e);

@@ -19,7 +19,7 @@ void Oeffnen(Datensatzliste &zeilen, qint64 lauf, qint64 mitgliederID)
     }
 }
 
-void Speichern(Zahlungsart art, qint64 datenID, const Aenderung &aenderung)
+void Speichern(Zahlungsart art, qint64 datenID, const Aenderung &aenderung, const QVariant &satzversion)
 {
     QString eigene;
     if (art == Zahlungsart::Dtaus)
@@ -33,7 +33,8 @@ void Speichern(Zahlungsart art, qint64 datenID, const Aenderung &aenderung)
                                  "Verw1 = :prmVerw1, Verw2 = :prmVerw2, %1, "
                                  "RueckbuchungJN = :prmRueckbuchungJN, MahnungJN = :prmMahnungJN, "
                                  "RueckbuchungsBetrag = :prmRueckbuchungsBetrag, ZusatzBetrag = :prmZusatzBetrag, "
-                                 "Stufe = :prmStufe WHERE DatenID = :prmDatenID")
+                                 "Stufe = :prmStufe, Satzversion = Satzversion + 1 "
+                                 "WHERE DatenID = :prmDatenID AND Satzversion = :prmSatzversion")
                       .arg(eigene));
     a.binde(QStringLiteral("prmBLZ"), aenderung.blz)
         .binde(QStringLiteral("prmKonto"), aenderung.konto)
@@ -54,7 +55,7 @@ void Speichern(Zahlungsart art, qint64 datenID, const Aenderung &aenderung)
             .binde(QStringLiteral("prmBIC"), aenderung.bic)
             .binde(QStringLiteral("prmIBAN"), aenderung.iban);
     }
-    AktuellenSatzAusfuehren(a);
+    GezeigtenSatzAendern(db, a, {QStringLiteral("tblDaten"), {{QStringLiteral("DatenID"), datenID}}, satzversion});
 }
 
 Betrag BetragAusWert(const QVariant &wert)

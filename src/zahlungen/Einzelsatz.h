@@ -17,7 +17,8 @@ class Datensatzliste;
 //
 //   Datensatzliste zeilen;
 //   Einzelsatz::Oeffnen(zeilen, 17, 0);            // every row of run 17
-//   Einzelsatz::Speichern(Zahlungsart::Sepa, zeilen.zahl("DatenID"), aenderung);
+//   Einzelsatz::Speichern(Zahlungsart::Sepa, zeilen.zahl("DatenID"), aenderung,
+//                         zeilen.wert(SpalteSatzversion));
 enum class Zahlungsart { Dtaus, Sepa };
 
 namespace Einzelsatz {
@@ -49,7 +50,9 @@ struct Aenderung
 // run's kind (Erw1 ... Erw6 for DTAUS, SepaZweck, BIC, IBAN for SEPA); the
 // other kind's columns, the booking amount and the run's columns stay.
 // Throws DbFehler, 3021 when the row is gone.
-void Speichern(Zahlungsart art, qint64 datenID, const Aenderung &aenderung);
+// `satzversion` is the change stamp read with the row (see Satzstempel.h):
+// DbFehler 3197, and nothing changed, when the row was changed since.
+void Speichern(Zahlungsart art, qint64 datenID, const Aenderung &aenderung, const QVariant &satzversion);
 
 // A stored amount column (NULL gives 0).
 Betrag BetragAusWert(const QVariant &wert);

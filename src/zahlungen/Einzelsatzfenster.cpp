@@ -8,6 +8,7 @@
 #include "Meldungen.h"
 #include "Navigation.h"
 #include "Pflichtfelder.h"
+#include "Satzstempel.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -435,11 +436,13 @@ void Einzelsatzfenster::speichern()
     try {
         Sanduhr sanduhr;
         const qint64 datenID = m_datensaetze.zahl(QStringLiteral("DatenID"));
-        Einzelsatz::Speichern(m_art, datenID, a);
+        Einzelsatz::Speichern(m_art, datenID, a, m_datensaetze.wert(SpalteSatzversion));
         m_datensaetze.neuLesen();
         m_datensaetze.finde(QStringLiteral("DatenID"), datenID);
         datensatzZeigen();
     } catch (const std::exception &e) {
+        if (SatzGeaendertGemeldet(e, m_datensaetze, QStringLiteral("DatenID")))
+            return;
         FehlerProtokollieren(e, QStringLiteral("Fehler beim Speichern des Einzeldatensatzes"),
                              name() + QStringLiteral(".cmdAusfuehren_Click"));
         return;

@@ -2,9 +2,12 @@
 // function, type, run; then look at what the database holds.
 #include "Abfrage.h"
 #include "Bedienung.h"
+#include "CodelistenDaten.h"
 #include "Datenbank.h"
 #include "FormTesthilfe.h"
+#include "Funktionsleiste.h"
 #include "Nummernkreis.h"
+#include "Satzstempel.h"
 #include "SkriptDialoge.h"
 #include "TestUmgebung.h"
 #include "frmCodeliste.h"
@@ -513,6 +516,67 @@ private slots:
         QCOMPARE(z.value(QStringLiteral("AenderungsAnwender")).toString(), TestUmgebung::TestAnwender);
         QVERIFY(!z.value(QStringLiteral("DatumAenderung")).isNull());
         QCOMPARE(NummernKreisHolen(schluessel, 1), 58);
+    }
+
+    // An editor saves only the row it showed: after a number was drawn from
+    // the range (a record added at another workstation), or the row was
+    // changed at another workstation, the save is refused. Nothing is
+    // written and the typed text stays; the row shown again by the record
+    // buttons is the row as it is now, and that saves.
+    void geaendertAbgelehnt_data()
+    {
+        QTest::addColumn<int>("art");
+        QTest::addColumn<QString>("feldname");
+        QTest::addColumn<int>("feld");   // the box typed into
+        QTest::addColumn<QString>("getippt");
+        QTest::newRow("Nummernkreis, Nummer gezogen")
+            << int(Codelistenart::Nummernkreise) << "txtNummerkreise" << 2 << "57";
+        QTest::newRow("Anrede, anderswo geändert") << int(Codelistenart::Anreden) << "txtAnrede" << 1 << "Frau Dr.";
+    }
+    void geaendertAbgelehnt()
+    {
+        QFETCH(int, art);
+        QFETCH(QString, feldname);
+        QFETCH(int, feld);
+        QFETCH(QString, getippt);
+        const Codeliste liste = *std::find_if(AlleCodelisten().cbegin(), AlleCodelisten().cend(),
+                                              [art](const Codeliste &c) { return c.art == Codelistenart(art); });
+        const QString spalte = liste.felder.at(feld).spalte;
+        const bool nummernkreis = Codelistenart(art) == Codelistenart::Nummernkreise;
+
+        oeffnen(Codelistenart(art), feldname);
+        nav(0);
+        const QVariant schluessel = nummernkreis ? QVariant(text(0)) : QVariant(text(0).toLongLong());
+        const auto gespeichert = [&] { return zeile(liste.tabelle, liste.schluessel().spalte, schluessel); };
+        funktion(QStringLiteral("Bearbeiten"));
+        tippen(feld, getippt);
+
+        if (nummernkreis)
+            NummernKreisHolen(schluessel.toString(), 1);
+        else
+            CodelistenDaten::Aendern(liste, schluessel, {QStringLiteral("Herr Prof.")},
+                                     gespeichert().value(QStringLiteral("Satzversion")));
+        const QVariantMap anderswo = gespeichert();
+
+        ausfuehren();
+        QCOMPARE(m_dialoge->letzterText(), MeldungSatzGeaendert);
+        QCOMPARE(gespeichert(), anderswo);
+        QCOMPARE(text(feld), getippt);
+        // Pressed again, the typed boxes no longer pass for the stored row.
+        ausfuehren();
+        QCOMPARE(m_dialoge->letzterText(), MeldungKeinDatensatzAngezeigt);
+        QCOMPARE(gespeichert(), anderswo);
+
+        nav(3);
+        nav(0);
+        QCOMPARE(text(0), schluessel.toString());
+        QCOMPARE(text(feld), anderswo.value(spalte).toString());
+        funktion(QStringLiteral("Bearbeiten"));
+        tippen(feld, getippt);
+        ausfuehren();
+        QCOMPARE(gespeichert().value(spalte).toString(), getippt);
+        QCOMPARE(gespeichert().value(QStringLiteral("Satzversion")).toLongLong(),
+                 anderswo.value(QStringLiteral("Satzversion")).toLongLong() + 1);
     }
 
     // The editor walks the number ranges alphabetically by key, not in the

@@ -122,6 +122,20 @@ std::unique_ptr<Abfrage> satz(Datenbank &db, int id)
     return a;
 }
 
+// The change stamp of a member as the window reads it when it shows the
+// member; null when there is no such member.
+QVariant satzversion(int id)
+{
+    return MitgliedLesen(id).value(QStringLiteral("Satzversion"));
+}
+
+// The member as a window shows it: the boxes of `m`, the stamp read now.
+Mitglied gezeigt(Mitglied m)
+{
+    m.satzversion = satzversion(m.mitgliederNr.toInt());
+    return m;
+}
+
 qint64 anzahlMitglieder()
 {
     Datenbank db = DatenbankOeffnen();
@@ -329,7 +343,7 @@ private slots:
                      Speicherergebnis::Gespeichert);
             Mitglied ueberschrieben = vollstaendig(QStringLiteral("5003"));
             QCOMPARE(MitgliedSpeichern(Speichermodus::Erstellen, ueberschrieben), Speicherergebnis::Gespeichert);
-            QCOMPARE(MitgliedSpeichern(Speichermodus::Bearbeiten, minimal(QStringLiteral("5003"))),
+            QCOMPARE(MitgliedSpeichern(Speichermodus::Bearbeiten, gezeigt(minimal(QStringLiteral("5003")))),
                      Speicherergebnis::Gespeichert);
             angelegt = true;
         }
@@ -399,7 +413,7 @@ private slots:
         m.sperreJN = false;
         m.datumSperre.clear();
         const QDateTime vorher = QDateTime::currentDateTime().addSecs(-2);
-        QCOMPARE(MitgliedSpeichern(Speichermodus::Bearbeiten, m), Speicherergebnis::Gespeichert);
+        QCOMPARE(MitgliedSpeichern(Speichermodus::Bearbeiten, gezeigt(m)), Speicherergebnis::Gespeichert);
 
         Datenbank db = DatenbankOeffnen();
         auto a = satz(db, 5004);
@@ -490,6 +504,7 @@ private slots:
         else if (feld == QLatin1String("naechsteFaelligkeit")) m.naechsteFaelligkeit = wert;
         else if (feld == QLatin1String("austrittsdatum")) m.austrittsdatum = wert;
         else QVERIFY(feld.isEmpty());
+        m = gezeigt(m);
 
         // What the table holds before: the whole row of 1001 and the count.
         Datenbank db = DatenbankOeffnen();
@@ -538,6 +553,70 @@ private slots:
         QCOMPARE(MitgliedSpeichern(Speichermodus::Erstellen, minimal(text)), Speicherergebnis::Gespeichert);
         Datenbank db = DatenbankOeffnen();
         QVERIFY(satz(db, nummer));
+    }
+
+    // ---- change stamp ------------------------------------------------------
+
+    // Two workstations show the same member, each on its own connection; the
+    // first saves a change. The second then saves what it showed before: a
+    // save that writes boxes is refused and writes nothing (nor an error-log
+    // entry) until the member is shown anew; the letters' states move on from
+    // the stored state and keep the first one's change.
+    void zweiArbeitsplaetze_data()
+    {
+        QTest::addColumn<Speichermodus>("modus");
+        QTest::addColumn<Speicherergebnis>("ergebnis");
+        const auto geaendert = Speicherergebnis::Geaendert;
+        QTest::newRow("Bearbeiten") << Speichermodus::Bearbeiten << geaendert;
+        QTest::newRow("Kündigen") << Speichermodus::Kuendigen << geaendert;
+        QTest::newRow("Stornieren") << Speichermodus::Stornieren << geaendert;
+        QTest::newRow("Begrüßung") << Speichermodus::Begruessung << Speicherergebnis::Gespeichert;
+        QTest::newRow("Einzug") << Speichermodus::Einzug << Speicherergebnis::Gespeichert;
+    }
+    void zweiArbeitsplaetze()
+    {
+        QFETCH(Speichermodus, modus);
+        QFETCH(Speicherergebnis, ergebnis);
+        static int nummer = 5600;
+        ++nummer;
+        const QString nr = QString::number(nummer);
+        QCOMPARE(MitgliedSpeichern(Speichermodus::Erstellen, vollstaendig(nr)), Speicherergebnis::Gespeichert);
+
+        Mitglied erster = gezeigt(vollstaendig(nr));
+        Mitglied zweiter = gezeigt(vollstaendig(nr));
+        QVERIFY(!erster.satzversion.isNull());
+        const qint64 gezeigterStand = erster.satzversion.toLongLong();
+        QCOMPARE(zweiter.satzversion.toLongLong(), gezeigterStand);
+
+        erster.telefon = QStringLiteral("0561 111");
+        QCOMPARE(MitgliedSpeichern(Speichermodus::Bearbeiten, erster), Speicherergebnis::Gespeichert);
+        const QVariantMap nachErstem = MitgliedLesen(nummer);
+        QCOMPARE(nachErstem.value(QStringLiteral("Satzversion")).toLongLong(), gezeigterStand + 1);
+
+        zweiter.telefon = QStringLiteral("0561 222");
+        zweiter.austrittsdatum = QStringLiteral("30.06.2031");
+        zweiter.bemerkungen = QStringLiteral("vom zweiten Arbeitsplatz");
+        Datenbank db = DatenbankOeffnen();
+        const qint64 logVorher = logeintraege(db);
+        QCOMPARE(MitgliedSpeichern(modus, zweiter), ergebnis);
+        const QVariantMap danach = MitgliedLesen(nummer);
+        QCOMPARE(logeintraege(db), logVorher);
+        QCOMPARE(danach.value(QStringLiteral("Telefon")).toString(), QStringLiteral("0561 111"));
+        if (ergebnis == Speicherergebnis::Geaendert) {
+            QCOMPARE(Meldung(ergebnis), QStringLiteral("Der Datensatz wurde inzwischen an einem anderen Arbeitsplatz "
+                                                       "geändert. Bitte zeigen Sie ihn neu an."));
+            QCOMPARE(danach, nachErstem);
+            // Shown anew, the same boxes are saved.
+            zweiter.satzversion = satzversion(nummer);
+            QCOMPARE(MitgliedSpeichern(modus, zweiter), Speicherergebnis::Gespeichert);
+            QCOMPARE(satzversion(nummer).toLongLong(), gezeigterStand + 2);
+            QCOMPARE(MitgliedLesen(nummer).value(QStringLiteral("Bemerkungen")).toString(),
+                     QStringLiteral("vom zweiten Arbeitsplatz"));
+        } else {
+            QVERIFY(danach.value(QStringLiteral("Verarbeitungsstatus")).toInt()
+                    > nachErstem.value(QStringLiteral("Verarbeitungsstatus")).toInt());
+            QCOMPARE(danach.value(QStringLiteral("Satzversion")).toLongLong(), gezeigterStand + 2);
+        }
     }
 
     // ---- life cycle --------------------------------------------------------
@@ -650,7 +729,7 @@ private slots:
         m.bemerkungen = QStringLiteral("Umzug");
         m.name = QStringLiteral("nicht geschrieben");
         const bool wechsel = nachher != vorher;
-        QCOMPARE(MitgliedSpeichern(modus, m),
+        QCOMPARE(MitgliedSpeichern(modus, gezeigt(m)),
                  wechsel ? Speicherergebnis::Gespeichert : Speicherergebnis::NichtZutreffend);
 
         Datenbank db = DatenbankOeffnen();

@@ -234,7 +234,8 @@ void TstEinzelsatz::speichern()
     a.rueckbuchungsBetrag = Betrag::ausCent(900);
     a.zusatzBetrag = Betrag::ausCent(350);
     a.stufe = stufe;
-    Einzelsatz::Speichern(Zahlungsart(art), vorher.value(QStringLiteral("DatenID")).toLongLong(), a);
+    Einzelsatz::Speichern(Zahlungsart(art), vorher.value(QStringLiteral("DatenID")).toLongLong(), a,
+                          vorher.value(QStringLiteral("Satzversion")));
 
     const QVariantMap z = zahlungszeile(lauf, 1002);
     QCOMPARE(z.value(QStringLiteral("BLZ")).toString(), a.blz);
@@ -275,7 +276,7 @@ void TstEinzelsatz::verschwundeneZeile()
     QVERIFY(umgebung.gueltig());
     zahlungszeilenSchreiben();
     try {
-        Einzelsatz::Speichern(Zahlungsart::Dtaus, 999999, Aenderung());
+        Einzelsatz::Speichern(Zahlungsart::Dtaus, 999999, Aenderung(), 0);
         QFAIL("a row that is gone must not pass for saved");
     } catch (const DbFehler &f) {
         QCOMPARE(f.nummer(), 3021);
