@@ -3,8 +3,6 @@
 #include "PgAnweisung.h"
 #include "Textvorrat.h"
 
-#include <QStringEncoder>
-
 #include <cctype>
 #include <cmath>
 #include <cstring>
@@ -194,8 +192,13 @@ Abfrage::Abfrage(Abfrage &&other) noexcept
 
 int Abfrage::parameterIndex(const QString &name)
 {
-    if (m_naechster < m_parameter.size() && m_parameter.at(m_naechster).first == name)
-        return m_parameter.at(m_naechster++).second;
+    if (m_naechster < m_parameter.size()) {
+        // The same literal at the same place of the caller has the same
+        // characters in the same place: no need to compare them.
+        const QString &erwartet = m_parameter.at(m_naechster).first;
+        if ((erwartet.constData() == name.constData() && erwartet.size() == name.size()) || erwartet == name)
+            return m_parameter.at(m_naechster++).second;
+    }
     const auto platz = m_parameterPlatz.constFind(name);
     if (platz != m_parameterPlatz.cend()) {
         m_naechster = *platz + 1;
@@ -223,7 +226,6 @@ int Abfrage::parameterIndex(const QString &name)
 
 int Abfrage::bindeText(int i, QStringView text)
 {
-    static thread_local QStringEncoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     if (text.isNull())   // a null QString is NULL, an empty one ''
         return sqlite3_bind_null(m_stmt, i);
     if (sqlite3_stmt_busy(m_stmt)) {
@@ -233,52 +235,70 @@ int Abfrage::bindeText(int i, QStringView text)
         return sqlite3_bind_text(m_stmt, i, t.constData(), int(t.size()), SQLITE_TRANSIENT);
     }
     QByteArray &puffer = m_texte[size_t(i)];
-    const qsizetype noetig = utf8.requiredSpace(text.size());
+    const qsizetype noetig = 3 * text.size();   // UTF-8 takes at most three bytes per UTF-16 unit
     if (puffer.size() < noetig)
         puffer.resize(noetig);
     char *anfang = puffer.data();
-    const char *ende = utf8.appendToBuffer(anfang, text);
+    const char *ende = utf8Schreiben(anfang, text);
     return sqlite3_bind_text(m_stmt, i, anfang, int(ende - anfang), SQLITE_STATIC);
 }
 
 int Abfrage::bindeDatum(int i, const QDate &datum)
 {
+    if (datum.isNull())
+        return sqlite3_bind_null(m_stmt, i);
     char iso[IsoDatumLaenge];
-    if (isoDatumSchreiben(datum, iso))
+    if (!isoDatumSchreiben(datum, iso))
+        return bindeText(i, datumAlsText(datum));
+    if (sqlite3_stmt_busy(m_stmt))
         return sqlite3_bind_text(m_stmt, i, iso, IsoDatumLaenge, SQLITE_TRANSIENT);
-    return bindeText(i, datumAlsText(datum));
+    // Into the parameter's own buffer, as a text: the engine reads it in place.
+    QByteArray &puffer = m_texte[size_t(i)];
+    if (puffer.size() < IsoDatumLaenge)
+        puffer.resize(IsoDatumLaenge);
+    std::memcpy(puffer.data(), iso, IsoDatumLaenge);
+    return sqlite3_bind_text(m_stmt, i, puffer.constData(), IsoDatumLaenge, SQLITE_STATIC);
 }
 
 Abfrage &Abfrage::binde(const QString &name, const QVariant &wert) { return bindeAn(parameterIndex(name), wert); }
 
+// The value's type is asked once (a call into Qt each time) and the types a
+// run binds row after row come first: text, whole number, amount, date, yes/no.
+
 Abfrage &Abfrage::bindeAn(int i, const QVariant &wert)
 {
+    const QMetaType typ = wert.metaType();
     if (m_pg) {
-        bindeAmServer(i, wert);
+        bindeAmServer(i, wert, typ);
         return *this;
     }
+    const void *roh = wert.constData();
     int rc = SQLITE_OK;
-    if (wert.typeId() == QMetaType::QString) {   // the common case first
-        rc = bindeText(i, *static_cast<const QString *>(wert.constData()));
-    } else if (!wert.isValid() || wert.isNull()) {
+    if (wert.data_ptr().is_null) {   // no value (QVariant()) or a typed NULL
         rc = sqlite3_bind_null(m_stmt, i);
-    } else if (wert.metaType() == QMetaType::fromType<Betrag>()) {
-        rc = sqlite3_bind_int64(m_stmt, i, wert.value<Betrag>().roh());
+    } else if (typ == QMetaType::fromType<QString>()) {
+        rc = bindeText(i, *static_cast<const QString *>(roh));   // a null QString binds NULL
+    } else if (typ == QMetaType::fromType<qlonglong>()) {
+        rc = sqlite3_bind_int64(m_stmt, i, *static_cast<const qlonglong *>(roh));
+    } else if (typ == QMetaType::fromType<int>()) {
+        rc = sqlite3_bind_int64(m_stmt, i, *static_cast<const int *>(roh));
+    } else if (typ == QMetaType::fromType<Betrag>()) {
+        rc = sqlite3_bind_int64(m_stmt, i, static_cast<const Betrag *>(roh)->roh());
+    } else if (typ == QMetaType::fromType<QDate>()) {
+        rc = bindeDatum(i, *static_cast<const QDate *>(roh));   // an invalid date binds NULL
+    } else if (typ == QMetaType::fromType<bool>()) {
+        rc = sqlite3_bind_int(m_stmt, i, *static_cast<const bool *>(roh) ? 1 : 0);
+    } else if (wert.isNull()) {   // a null pointer
+        rc = sqlite3_bind_null(m_stmt, i);
     } else {
-        switch (wert.typeId()) {
-        case QMetaType::Bool:
-            rc = sqlite3_bind_int(m_stmt, i, wert.toBool() ? 1 : 0);
-            break;
-        case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
+        switch (typ.id()) {
+        case QMetaType::UInt: case QMetaType::ULongLong:
         case QMetaType::Short: case QMetaType::UShort: case QMetaType::Long: case QMetaType::ULong:
         case QMetaType::Char: case QMetaType::UChar: case QMetaType::SChar:
             rc = sqlite3_bind_int64(m_stmt, i, wert.toLongLong());
             break;
         case QMetaType::Double: case QMetaType::Float:
             rc = sqlite3_bind_double(m_stmt, i, wert.toDouble());
-            break;
-        case QMetaType::QDate:
-            rc = bindeDatum(i, *static_cast<const QDate *>(wert.constData()));
             break;
         case QMetaType::QDateTime:
             rc = bindeText(i, datumZeitAlsText(wert.toDateTime()));
@@ -297,25 +317,39 @@ Abfrage &Abfrage::bindeAn(int i, const QVariant &wert)
     return *this;
 }
 
-void Abfrage::bindeAmServer(int i, const QVariant &wert)
+void Abfrage::bindeAmServer(int i, const QVariant &wert, QMetaType typ)
 {
-    if (wert.typeId() == QMetaType::QString)
-        return m_pg->bindeText(i, *static_cast<const QString *>(wert.constData()));
-    if (!wert.isValid() || wert.isNull())
+    const void *roh = wert.constData();
+    if (wert.data_ptr().is_null)
         return m_pg->bindeNull(i);
-    if (wert.metaType() == QMetaType::fromType<Betrag>())
-        return m_pg->bindeZahl(i, wert.value<Betrag>().roh());
-    switch (wert.typeId()) {
-    case QMetaType::Bool:
-        return m_pg->bindeZahl(i, wert.toBool() ? 1 : 0);
-    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
+    if (typ == QMetaType::fromType<QString>())
+        return m_pg->bindeText(i, *static_cast<const QString *>(roh));
+    if (typ == QMetaType::fromType<qlonglong>())
+        return m_pg->bindeZahl(i, *static_cast<const qlonglong *>(roh));
+    if (typ == QMetaType::fromType<int>())
+        return m_pg->bindeZahl(i, *static_cast<const int *>(roh));
+    if (typ == QMetaType::fromType<Betrag>())
+        return m_pg->bindeZahl(i, static_cast<const Betrag *>(roh)->roh());
+    if (typ == QMetaType::fromType<QDate>()) {
+        const QDate &d = *static_cast<const QDate *>(roh);
+        if (d.isNull())
+            return m_pg->bindeNull(i);
+        char iso[IsoDatumLaenge];
+        if (isoDatumSchreiben(d, iso))
+            return m_pg->bindeLatin1(i, iso, IsoDatumLaenge);
+        return m_pg->bindeText(i, datumAlsText(d));
+    }
+    if (typ == QMetaType::fromType<bool>())
+        return m_pg->bindeZahl(i, *static_cast<const bool *>(roh) ? 1 : 0);
+    if (wert.isNull())
+        return m_pg->bindeNull(i);
+    switch (typ.id()) {
+    case QMetaType::UInt: case QMetaType::ULongLong:
     case QMetaType::Short: case QMetaType::UShort: case QMetaType::Long: case QMetaType::ULong:
     case QMetaType::Char: case QMetaType::UChar: case QMetaType::SChar:
         return m_pg->bindeZahl(i, wert.toLongLong());
     case QMetaType::Double: case QMetaType::Float:
         return m_pg->bindeKomma(i, wert.toDouble());
-    case QMetaType::QDate:
-        return m_pg->bindeText(i, datumAlsText(*static_cast<const QDate *>(wert.constData())));
     case QMetaType::QDateTime:
         return m_pg->bindeText(i, datumZeitAlsText(wert.toDateTime()));
     case QMetaType::QByteArray:

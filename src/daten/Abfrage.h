@@ -96,7 +96,7 @@ private:
     // The engine's text of column i in place, valid until the next read or step (file only).
     QUtf8StringView rohUtf8(int i) const;
     QByteArray rohBytes(int i) const;
-    void bindeAmServer(int i, const QVariant &wert);
+    void bindeAmServer(int i, const QVariant &wert, QMetaType typ);
     int index(const QString &spalte) const;
     int parameterIndex(const QString &name);
     int bindeText(int i, QStringView text);

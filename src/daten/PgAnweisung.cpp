@@ -1,9 +1,9 @@
 #include "PgAnweisung.h"
 
 #include "PgFehler.h"
+#include "Textvorrat.h"
 
 #include <QMutex>
-#include <QStringEncoder>
 
 #include <charconv>
 #include <cstring>
@@ -130,6 +130,8 @@ PgAnweisung::PgAnweisung(PgVerbindung &v, const QString &sql) : m_verbindung(v),
     const auto n = size_t(m_namen.size());
     m_name = v.vorbereiten(umgesetzt, int(n), sql, m_eigen);
     m_werte.resize(n);
+    m_zeiger.assign(n, nullptr);
+    m_laengen.assign(n, 0);
     m_null.assign(n, true);
     m_format.assign(n, 0);
 }
@@ -159,16 +161,41 @@ void PgAnweisung::bindeNull(int i)
     m_format[size_t(i - 1)] = 0;
 }
 
+namespace {
+
+// Makes room for `n` bytes and a closing zero in a parameter's buffer,
+// keeping what it already has room for: a statement run row after row
+// allocates once per parameter, not once per value.
+char *platz(QByteArray &puffer, qsizetype n)
+{
+    if (puffer.size() < n + 1)
+        puffer.resize(n + 1);
+    return puffer.data();
+}
+
+} // namespace
+
 void PgAnweisung::bindeZahl(int i, qint64 wert)
 {
-    m_werte[size_t(i - 1)].setNum(wert);
-    m_null[size_t(i - 1)] = false;
-    m_format[size_t(i - 1)] = 0;
+    char ziffern[24];
+    const auto ende = std::to_chars(ziffern, ziffern + sizeof ziffern, wert).ptr;
+    bindeLatin1(i, ziffern, ende - ziffern);
 }
 
 void PgAnweisung::bindeKomma(int i, double wert)
 {
     m_werte[size_t(i - 1)].setNum(wert, 'g', 17);
+    m_laengen[size_t(i - 1)] = int(m_werte[size_t(i - 1)].size());
+    m_null[size_t(i - 1)] = false;
+    m_format[size_t(i - 1)] = 0;
+}
+
+void PgAnweisung::bindeLatin1(int i, const char *text, qsizetype n)
+{
+    char *p = platz(m_werte[size_t(i - 1)], n);
+    std::memcpy(p, text, size_t(n));
+    p[n] = '\0';   // sent as a C string: the length is where the text ends
+    m_laengen[size_t(i - 1)] = int(n);
     m_null[size_t(i - 1)] = false;
     m_format[size_t(i - 1)] = 0;
 }
@@ -179,13 +206,10 @@ void PgAnweisung::bindeText(int i, QStringView text)
         bindeNull(i);
         return;
     }
-    static thread_local QStringEncoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    QByteArray &puffer = m_werte[size_t(i - 1)];
-    const qsizetype noetig = utf8.requiredSpace(text.size()) + 1;
-    if (puffer.size() < noetig)
-        puffer.resize(noetig);
-    char *ende = utf8.appendToBuffer(puffer.data(), text);
+    char *anfang = platz(m_werte[size_t(i - 1)], 3 * text.size());   // at most three bytes per UTF-16 unit
+    char *ende = utf8Schreiben(anfang, text);
     *ende = '\0';   // sent as a C string: the length is where the text ends
+    m_laengen[size_t(i - 1)] = int(ende - anfang);
     m_null[size_t(i - 1)] = false;
     m_format[size_t(i - 1)] = 0;
 }
@@ -193,6 +217,7 @@ void PgAnweisung::bindeText(int i, QStringView text)
 void PgAnweisung::bindeBytes(int i, const QByteArray &bytes)
 {
     m_werte[size_t(i - 1)] = bytes;
+    m_laengen[size_t(i - 1)] = int(bytes.size());
     m_null[size_t(i - 1)] = false;
     m_format[size_t(i - 1)] = 1;
 }
@@ -200,25 +225,23 @@ void PgAnweisung::bindeBytes(int i, const QByteArray &bytes)
 void PgAnweisung::ausfuehrenAmServer()
 {
     const auto n = m_werte.size();
-    std::vector<const char *> werte(n);
-    std::vector<int> laengen(n);
-    for (size_t k = 0; k < n; ++k) {
-        werte[k] = m_null[k] ? nullptr : m_werte[k].constData();
-        laengen[k] = int(m_werte[k].size());
-    }
+    for (size_t k = 0; k < n; ++k)
+        m_zeiger[k] = m_null[k] ? nullptr : m_werte[k].constData();
     if (m_ergebnis) {
         PQclear(m_ergebnis);
         m_ergebnis = nullptr;
     }
-    PgErgebnis r(PQexecPrepared(m_verbindung.handle(), m_name.constData(), int(n), werte.data(), laengen.data(),
-                              m_format.data(), 0));
+    PgErgebnis r(PQexecPrepared(m_verbindung.handle(), m_name.constData(), int(n), m_zeiger.data(),
+                              m_laengen.data(), m_format.data(), 0));
     if (!PgErfolgreich(r.r))
         throw PgErgebnisFehler(m_verbindung.handle(), r.r, m_sql);
     m_ergebnis = r.abgeben();
     m_ausgefuehrt = true;
     m_zeile = -1;
     m_zeilen = PQntuples(m_ergebnis);
-    m_geaendert = QByteArray(PQcmdTuples(m_ergebnis)).toInt();
+    const char *geaendert = PQcmdTuples(m_ergebnis);   // "" for statements that change no rows
+    m_geaendert = 0;
+    std::from_chars(geaendert, geaendert + std::strlen(geaendert), m_geaendert);
 }
 
 bool PgAnweisung::schritt()

@@ -33,6 +33,7 @@ public:
     void bindeZahl(int i, qint64 wert);
     void bindeKomma(int i, double wert);
     void bindeText(int i, QStringView text);
+    void bindeLatin1(int i, const char *text, qsizetype n);   // ASCII, e.g. digits
     void bindeBytes(int i, const QByteArray &bytes);
 
     bool schritt();
@@ -55,7 +56,11 @@ private:
     QByteArray m_name;
     bool m_eigen = false;                // prepared for this statement alone
     QStringList m_namen;                 // parameter names in order of their number
+    // Each parameter's value in a buffer of its own that keeps its room
+    // from row to row, and what is handed to the server for it.
     std::vector<QByteArray> m_werte;
+    std::vector<const char *> m_zeiger;
+    std::vector<int> m_laengen;
     std::vector<bool> m_null;
     std::vector<int> m_format;
     pg_result *m_ergebnis = nullptr;     // a described statement before the first run

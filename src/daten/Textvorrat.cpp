@@ -1,5 +1,7 @@
 #include "Textvorrat.h"
 
+#include <QStringEncoder>
+
 bool nurAscii(QByteArrayView bytes)
 {
     for (const char c : bytes)
@@ -24,6 +26,20 @@ bool gleicherText(QStringView text, QUtf8StringView utf8)
         return true;
     }
     return QtPrivate::equalStrings(text, utf8);
+}
+
+char *utf8Schreiben(char *ziel, QStringView text)
+{
+    const char16_t *t = text.utf16();
+    const qsizetype n = text.size();
+    qsizetype k = 0;
+    for (; k < n && t[k] < 0x80; ++k)
+        ziel[k] = char(t[k]);
+    if (k == n)
+        return ziel + n;
+    // From the first other unit on (never the second half of a pair).
+    static thread_local QStringEncoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    return utf8.appendToBuffer(ziel + k, text.sliced(k));
 }
 
 QString Textvorrat::text(QUtf8StringView utf8)

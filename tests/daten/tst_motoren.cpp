@@ -3,6 +3,7 @@
 // whole run with the error log surviving its rollback, and a server session
 // that dies in the middle of a write. Run twice by CTest (file and server).
 #include "Abfrage.h"
+#include "Betrag.h"
 #include "Logbuch.h"
 #include "Nummernkreis.h"
 #include "PgVerbindung.h"
@@ -92,6 +93,62 @@ private slots:
             QFAIL("kein Fehler");
         } catch (const DbFehler &e) {
             QCOMPARE(e.nummer(), 3000);
+        }
+    }
+
+    // Every kind of value a caller binds arrives as what it is, on both
+    // engines, also where the statement held a value of its own kind before:
+    // texts (empty is not NULL), whole numbers of each width, amounts,
+    // dates, yes/no, and the NULLs (no value, a null text, an invalid date,
+    // an empty value of a type).
+    void wertArten_data()
+    {
+        QTest::addColumn<QString>("spalte");
+        QTest::addColumn<QVariant>("wert");
+        QTest::addColumn<QVariant>("erwartet");   // invalid: NULL
+        const QVariant null;
+        QTest::newRow("Text") << u"Empfaenger"_s << QVariant(u"Müller, Jürgen 😀"_s) << QVariant(u"Müller, Jürgen 😀"_s);
+        QTest::newRow("leerer Text") << u"Empfaenger"_s << QVariant(u""_s) << QVariant(u""_s);
+        QTest::newRow("Null-Text") << u"Empfaenger"_s << QVariant(QString()) << null;
+        QTest::newRow("kein Wert") << u"Empfaenger"_s << null << null;
+        QTest::newRow("leerer Textwert") << u"Empfaenger"_s << QVariant(QMetaType::fromType<QString>()) << null;
+        QTest::newRow("int") << u"MitgliederID"_s << QVariant(2147483647) << QVariant(qint64(2147483647));
+        QTest::newRow("qint64") << u"MitgliederID"_s << QVariant(qint64(-5)) << QVariant(qint64(-5));
+        QTest::newRow("uint") << u"MitgliederID"_s << QVariant(7u) << QVariant(qint64(7));
+        QTest::newRow("leerer int-Wert") << u"MitgliederID"_s << QVariant(QMetaType::fromType<int>()) << null;
+        QTest::newRow("Betrag") << u"Betrag"_s << QVariant::fromValue(Betrag::ausRoh(83330))
+                                << QVariant::fromValue(Betrag::ausRoh(83330));
+        QTest::newRow("Datum") << u"NaechsteFaelligkeit"_s << QVariant(QDate(2027, 1, 1)) << QVariant(QDate(2027, 1, 1));
+        QTest::newRow("ungültiges Datum") << u"NaechsteFaelligkeit"_s << QVariant(QDate()) << null;
+        QTest::newRow("ja") << u"RueckbuchungJN"_s << QVariant(true) << QVariant(true);
+        QTest::newRow("nein") << u"RueckbuchungJN"_s << QVariant(false) << QVariant(false);
+    }
+    void wertArten()
+    {
+        QFETCH(QString, spalte);
+        QFETCH(QVariant, wert);
+        QFETCH(QVariant, erwartet);
+        const QHash<QString, QVariant> vorher{
+            {u"Empfaenger"_s, u"vorher"_s}, {u"MitgliederID"_s, 1}, {u"Betrag"_s, QVariant::fromValue(Betrag::ausRoh(1))},
+            {u"NaechsteFaelligkeit"_s, QDate(2000, 1, 1)}, {u"RueckbuchungJN"_s, true}};
+        Datenbank db = DatenbankOeffnen();
+        Abfrage a(db, u"INSERT INTO tblDaten (DTAIndex, "_s + spalte + u") VALUES (:lauf, :wert)"_s);
+        a.binde(u"lauf"_s, 901).binde(u"wert"_s, vorher.value(spalte));
+        QCOMPARE(a.ausfuehren(), 1);
+        a.binde(u"lauf"_s, 902).binde(u"wert"_s, wert);
+        QCOMPARE(a.ausfuehren(), 1);
+
+        Abfrage lesen(db, u"SELECT "_s + spalte + u" AS w FROM tblDaten WHERE DTAIndex = 902"_s);
+        QVERIFY(lesen.naechste());
+        QCOMPARE(lesen.istNull(u"w"_s), !erwartet.isValid());
+        switch (erwartet.typeId()) {
+        case QMetaType::QString: QCOMPARE(lesen.text(u"w"_s), erwartet.toString()); break;
+        case QMetaType::LongLong: QCOMPARE(lesen.zahl(u"w"_s), erwartet.toLongLong()); break;
+        case QMetaType::QDate: QCOMPARE(lesen.datum(u"w"_s), erwartet.toDate()); break;
+        case QMetaType::Bool: QCOMPARE(lesen.janein(u"w"_s), erwartet.toBool()); break;
+        default:
+            if (erwartet.isValid())
+                QCOMPARE(lesen.betrag(u"w"_s).roh(), erwartet.value<Betrag>().roh());
         }
     }
 
