@@ -5,6 +5,7 @@
 #include "Abfrage.h"
 #include "Datenbank.h"
 #include "Einzugskandidaten.h"
+#include "Einzugslauf.h"
 #include "Meldungen.h"
 #include "TestUmgebung.h"
 #include "tswDTAOpt.h"
@@ -179,6 +180,24 @@ inline void FaelligeVorbereiten()
     ausfuehren(QStringLiteral("UPDATE Mitgliederstamm SET ErstAbbuchungJN = 0, SepaType = 'FRST' "
                               "WHERE MitgliederID = 1001"));
     ausfuehren(QStringLiteral("UPDATE Mitgliederstamm SET Austrittsdatum = '2030-04-30' WHERE MitgliederID = 1003"));
+}
+
+// A SEPA direct-debit run into `ordner` for the demo organisation's
+// account, executed on 07.01.2030.
+inline Einzugslauf::SepaAuftrag SepaTestauftrag(const QString &ordner)
+{
+    Einzugslauf::SepaAuftrag a;
+    a.kopf.initiator = QStringLiteral("Gewerkschaft");
+    a.kopf.kontoinhaber = QStringLiteral("Gewerkschaft Nordhessen");
+    a.kopf.iban = QStringLiteral("DE64520503531000484531");
+    a.kopf.bic = QStringLiteral("HELADEF1KAS");
+    a.kopf.sammlerReferenz = QStringLiteral("ID-0001");
+    a.kopf.ausfuehrung = QDate(2030, 1, 7);
+    a.kopf.glaeubigerId = QStringLiteral("DE98ZZZ09999999999");
+    a.ordner = ordner;
+    a.ausfuehrungText = QStringLiteral("07.01.2030");
+    a.bankname = QStringLiteral("Kasseler Sparkasse");
+    return a;
 }
 
 // The options of a DTAUS collection run into `ordner`, as the options

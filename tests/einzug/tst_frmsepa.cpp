@@ -63,25 +63,10 @@ frmSEPA::Aufrufdaten aufrufdaten(qint32 lauf = 0)
             QStringLiteral("Kasseler Sparkasse"), lauf};
 }
 
-// A run over the three due members, as the archive keeps it.
-Einzugslauf::SepaAuftrag auftrag(const QString &ordner)
-{
-    Einzugslauf::SepaAuftrag a;
-    a.kopf.initiator = QStringLiteral("Gewerkschaft");
-    a.kopf.kontoinhaber = QStringLiteral("Gewerkschaft Nordhessen");
-    a.kopf.iban = QStringLiteral("DE64520503531000484531");
-    a.kopf.bic = QStringLiteral("HELADEF1KAS");
-    a.kopf.sammlerReferenz = QStringLiteral("ID-0001");
-    a.kopf.ausfuehrung = QDate(2030, 1, 7);
-    a.kopf.glaeubigerId = QStringLiteral("DE98ZZZ09999999999");
-    a.ordner = ordner;
-    a.ausfuehrungText = QStringLiteral("07.01.2030");
-    return a;
-}
-
 qint32 archivierterLauf()
 {
-    const Einzugslauf::Ergebnis e = Einzugslauf::SepaUebergabe(FaelligeAuswahl(), Faellige, auftrag(ziel(QStringLiteral("archiviert"))));
+    const Einzugslauf::Ergebnis e =
+        Einzugslauf::SepaUebergabe(FaelligeAuswahl(), Faellige, SepaTestauftrag(ziel(QStringLiteral("archiviert"))));
     return e.erfolgreich ? e.lauf : 0;
 }
 
@@ -370,7 +355,7 @@ private slots:
     // An unknown run leaves the window open and says why.
     void erneutErstellen()
     {
-        const Einzugslauf::SepaAuftrag a = auftrag(ziel(QStringLiteral("erster")));
+        const Einzugslauf::SepaAuftrag a = SepaTestauftrag(ziel(QStringLiteral("erster")));
         const Einzugslauf::Ergebnis e = Einzugslauf::SepaUebergabe(FaelligeAuswahl(), Faellige, a);
         QVERIFY(e.erfolgreich);
         const QString vorher = stand();

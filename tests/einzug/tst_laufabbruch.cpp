@@ -30,22 +30,6 @@ tswDTAOpt optionen(const QString &ziel) { return DtausOptionen(ziel); }
 
 Einzugsauswahl auswahl() { return FaelligeAuswahl(); }
 
-Einzugslauf::SepaAuftrag sepaAuftrag(const QString &ziel)
-{
-    Einzugslauf::SepaAuftrag a;
-    a.kopf.initiator = QStringLiteral("Gewerkschaft");
-    a.kopf.kontoinhaber = QStringLiteral("Gewerkschaft Nordhessen");
-    a.kopf.iban = QStringLiteral("DE64520503531000484531");
-    a.kopf.bic = QStringLiteral("HELADEF1KAS");
-    a.kopf.sammlerReferenz = QStringLiteral("ID-0001");
-    a.kopf.ausfuehrung = QDate(2030, 1, 7);
-    a.kopf.glaeubigerId = QStringLiteral("DE98ZZZ09999999999");
-    a.ordner = ziel;
-    a.ausfuehrungText = QStringLiteral("07.01.2030");
-    a.bankname = QStringLiteral("Kasseler Sparkasse");
-    return a;
-}
-
 // The workstation: runs over the three members (a DTAUS run, or a SEPA run
 // with `art` "SEPA") and kills itself when the run reports the step that
 // begins with `schritt`.
@@ -59,7 +43,7 @@ int workstation(const QString &schritt, const QString &ziel, const QString &art)
             std::raise(SIGKILL);
     };
     if (art == QLatin1String("SEPA"))
-        Einzugslauf::SepaUebergabe(auswahl(), Faellige, sepaAuftrag(ziel), f);
+        Einzugslauf::SepaUebergabe(auswahl(), Faellige, SepaTestauftrag(ziel), f);
     else
         Einzugslauf::DtausUebergabe(auswahl(), Faellige, optionen(ziel), f);
     return 3;   // not killed: the step never came
@@ -120,7 +104,7 @@ private slots:
         QCOMPARE(mitglied(1002).value(QStringLiteral("NaechsteFaelligkeit")).toDate(), QDate(2030, 4, 30));
         // The archive overview writes the file again, with the run's rows.
         if (sepa) {
-            SepaKopf k = sepaAuftrag(ziel).kopf;
+            SepaKopf k = SepaTestauftrag(ziel).kopf;
             k.erstellt = QDateTime::currentDateTime();
             k.ausfuehrung = SepaVorgaben::Ausfuehrungstermin(QStringLiteral("CORE"), QDate::currentDate());
             Datenbank db = DatenbankOeffnen();

@@ -31,18 +31,7 @@ inline Einzugslauf::Ergebnis dtausLauf(const QString &ordner)
 inline Einzugslauf::Ergebnis sepaLauf(const QString &ordner)
 {
     FaelligeVorbereiten();
-    Einzugslauf::SepaAuftrag a;
-    a.kopf.initiator = QStringLiteral("Gewerkschaft");
-    a.kopf.kontoinhaber = QStringLiteral("Gewerkschaft Nordhessen");
-    a.kopf.iban = QStringLiteral("DE64520503531000484531");
-    a.kopf.bic = QStringLiteral("HELADEF1KAS");
-    a.kopf.sammlerReferenz = QStringLiteral("ID-0001");
-    a.kopf.ausfuehrung = QDate(2030, 1, 7);
-    a.kopf.glaeubigerId = QStringLiteral("DE98ZZZ09999999999");
-    a.ordner = ordner;
-    a.ausfuehrungText = QStringLiteral("07.01.2030");
-    a.bankname = QStringLiteral("Kasseler Sparkasse");
-    return Einzugslauf::SepaUebergabe(FaelligeAuswahl(), Faellige, a);
+    return Einzugslauf::SepaUebergabe(FaelligeAuswahl(), Faellige, SepaTestauftrag(ordner));
 }
 
 // A SEPA or a DTAUS run, its file in the test output folder `name`.
