@@ -341,59 +341,6 @@ private slots:
         QCOMPARE(personal->currentText(), QStringLiteral("Becker"));
         QCOMPARE(m_fenster->windowTitle(), titel);
 
-    // A collection run advances the member the window shows. Saving the
-    // fields as shown would put the old due date back and let the next run
-    // collect again, so the save is refused: the run's due date stays and the
-    // window keeps what the user typed. Shown anew, the member saves with the
-    // run's due date.
-    void laufZwischendurch()
-    {
-        dbAendern(QStringLiteral("UPDATE Mitgliederstamm SET NaechsteFaelligkeit = '2030-01-31', EinzugsID = 2, "
-                                 "Mitgliedsbetrag = 100000, ErstAbbuchungJN = 1, AbbuchungJN = 0, SepaType = 'RCUR', "
-                                 "Austrittsdatum = NULL, Verarbeitungsstatus = 20 WHERE MitgliederID IN (1001, 1002)"));
-        oeffnen(QStringLiteral("Bearbeiten"));
-        setzen(QStringLiteral("cmbPersonal"), QStringLiteral("1"));
-        zeige(1002);
-        QCOMPARE(txt(20)->text(), QStringLiteral("31.01.2030"));
-        tippen(txt(6), QStringLiteral("0561 4711"));
-
-        // Another workstation collects January 2030 meanwhile (a DTAUS file
-        // holds two payments at least).
-        Einzugsauswahl auswahl;
-        auswahl.firmenId = 1;
-        auswahl.jahr = QStringLiteral("2030");
-        auswahl.monat = QStringLiteral("1");
-        auswahl.einzugsId = 2;
-        tswDTAOpt o;
-        o.Datenquelle = QStringLiteral("qryBasisLS");
-        o.NameAbsender = QStringLiteral("Gewerkschaft Nordhessen");
-        o.BankNameAbsender = QStringLiteral("Kasseler Sparkasse");
-        o.BlzAbsender = QStringLiteral("52050353");
-        o.KontoAbsender = QStringLiteral("1000484531");
-        o.DiskDatum = QDate::currentDate();
-        o.AusfDatum = QDate::currentDate().addDays(3);
-        o.DiskKennz = QStringLiteral("L");
-        o.Laufwerk = m_umgebung->ordner() + QStringLiteral("/lauf");
-        QVERIFY(QDir().mkpath(o.Laufwerk));
-        const Einzugslauf::Ergebnis lauf = Einzugslauf::DtausUebergabe(auswahl, QList<qint64>{1001, 1002}, o);
-        QVERIFY2(lauf.erfolgreich, qPrintable(m_dialoge->letzterText()));
-        QCOMPARE(lauf.gebucht, (QList<qint64>{1001, 1002}));
-        const QVariantMap nachLauf = mitglied(1002);
-        QCOMPARE(nachLauf.value(QStringLiteral("NaechsteFaelligkeit")).toDate(), QDate(2030, 4, 30));
-
-        funktion(QStringLiteral("Bearbeiten"));
-        ausfuehren();
-        QCOMPARE(m_dialoge->letzterText(), MeldungSatzGeaendert);
-        QCOMPARE(mitglied(1002), nachLauf);
-        QCOMPARE(txt(6)->text(), QStringLiteral("0561 4711"));
-        QCOMPARE(txt(20)->text(), QStringLiteral("31.01.2030"));
-        // Pressed again, the save still refuses: the fields are still the old ones.
-        ausfuehren();
-        QCOMPARE(m_dialoge->letzterText(), MeldungSatzGeaendert);
-        QCOMPARE(mitglied(1002), nachLauf);
-
-        zeige(1002);
-        QCOMPARE(txt(20)->text(), QStringLiteral("30.04.2030"));
         tippen(txt(6), QStringLiteral("0561 4711"));
         funktion(QStringLiteral("Bearbeiten"));
         ausfuehren();
@@ -480,6 +427,65 @@ private slots:
         ausfuehren();
         QCOMPARE(m_dialoge->letzterText(), Gespeichert);
         QCOMPARE(mitglied(1002).value(QStringLiteral("SepaType")).toString(), danach);
+    }
+
+    // A collection run advances the member the window shows. Saving the
+    // fields as shown would put the old due date back and let the next run
+    // collect again, so the save is refused: the run's due date stays and the
+    // window keeps what the user typed. Shown anew, the member saves with the
+    // run's due date.
+    void laufZwischendurch()
+    {
+        dbAendern(QStringLiteral("UPDATE Mitgliederstamm SET NaechsteFaelligkeit = '2030-01-31', EinzugsID = 2, "
+                                 "Mitgliedsbetrag = 100000, ErstAbbuchungJN = 1, AbbuchungJN = 0, SepaType = 'RCUR', "
+                                 "Austrittsdatum = NULL, Verarbeitungsstatus = 20 WHERE MitgliederID IN (1001, 1002)"));
+        oeffnen(QStringLiteral("Bearbeiten"));
+        setzen(QStringLiteral("cmbPersonal"), QStringLiteral("1"));
+        zeige(1002);
+        QCOMPARE(txt(20)->text(), QStringLiteral("31.01.2030"));
+        tippen(txt(6), QStringLiteral("0561 4711"));
+
+        // Another workstation collects January 2030 meanwhile (a DTAUS file
+        // holds two payments at least).
+        Einzugsauswahl auswahl;
+        auswahl.firmenId = 1;
+        auswahl.jahr = QStringLiteral("2030");
+        auswahl.monat = QStringLiteral("1");
+        auswahl.einzugsId = 2;
+        tswDTAOpt o;
+        o.Datenquelle = QStringLiteral("qryBasisLS");
+        o.NameAbsender = QStringLiteral("Gewerkschaft Nordhessen");
+        o.BankNameAbsender = QStringLiteral("Kasseler Sparkasse");
+        o.BlzAbsender = QStringLiteral("52050353");
+        o.KontoAbsender = QStringLiteral("1000484531");
+        o.DiskDatum = QDate::currentDate();
+        o.AusfDatum = QDate::currentDate().addDays(3);
+        o.DiskKennz = QStringLiteral("L");
+        o.Laufwerk = m_umgebung->ordner() + QStringLiteral("/lauf");
+        QVERIFY(QDir().mkpath(o.Laufwerk));
+        const Einzugslauf::Ergebnis lauf = Einzugslauf::DtausUebergabe(auswahl, QList<qint64>{1001, 1002}, o);
+        QVERIFY2(lauf.erfolgreich, qPrintable(m_dialoge->letzterText()));
+        QCOMPARE(lauf.gebucht, (QList<qint64>{1001, 1002}));
+        const QVariantMap nachLauf = mitglied(1002);
+        QCOMPARE(nachLauf.value(QStringLiteral("NaechsteFaelligkeit")).toDate(), QDate(2030, 4, 30));
+
+        funktion(QStringLiteral("Bearbeiten"));
+        ausfuehren();
+        QCOMPARE(m_dialoge->letzterText(), MeldungSatzGeaendert);
+        QCOMPARE(mitglied(1002), nachLauf);
+        QCOMPARE(txt(6)->text(), QStringLiteral("0561 4711"));
+        QCOMPARE(txt(20)->text(), QStringLiteral("31.01.2030"));
+        // Pressed again, the save still refuses: the fields are still the old ones.
+        ausfuehren();
+        QCOMPARE(m_dialoge->letzterText(), MeldungSatzGeaendert);
+        QCOMPARE(mitglied(1002), nachLauf);
+
+        zeige(1002);
+        QCOMPARE(txt(20)->text(), QStringLiteral("30.04.2030"));
+        tippen(txt(6), QStringLiteral("0561 4711"));
+        funktion(QStringLiteral("Bearbeiten"));
+        ausfuehren();
+        QCOMPARE(m_dialoge->letzterText(), Gespeichert);
         const QVariantMap gespeichert = mitglied(1002);
         QCOMPARE(gespeichert.value(QStringLiteral("Telefon")).toString(), QStringLiteral("0561 4711"));
         for (const char *spalte : {"NaechsteFaelligkeit", "Einzugsdatum", "Verw2", "ErstAbbuchungJN", "SepaType"})
