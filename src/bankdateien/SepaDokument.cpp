@@ -799,25 +799,6 @@ SepaFormat SEPAFormatEinstellung()
                                                                                   : SepaFormat::Aktuell;
 }
 
-SepaZahlung SepaZahlungAusKandidat(const Abfrage &zeile, int n)
-{
-    SepaZahlung z;
-    z.nummer = n;
-    z.name = zeile.text(u"Kontoinhaber"_s);
-    z.iban = zeile.text(u"IBAN"_s);
-    z.bic = zeile.text(u"BIC"_s);
-    z.betrag = zeile.betrag(u"Mitgliedsbetrag"_s) * zeile.zahl(u"Intervall"_s);
-    if (!zeile.janein(u"ErstAbbuchungJN"_s))
-        z.betrag += zeile.betrag(u"Bearbeitungsbetrag"_s);
-    z.betrag = Betrag::ausCent(z.betrag.cent());   // whole cents, as a run's payment row holds it
-    z.mandatsId = zeile.text(u"MandatsID"_s);
-    z.mandatsDatum = zeile.datum(u"AusgestelltAm"_s);
-    z.zweck = zeile.text(u"SepaZweck"_s);
-    if (z.zweck.trimmed().isEmpty())
-        z.zweck = u"Mitglieder-Nr: "_s + zeile.text(u"MitgliederID"_s);
-    return z;
-}
-
 bool SEPADateiFehler(const clsSEPA &dokument)
 {
     FehlerProtokollieren(DbFehler(Fehlernummer::AllgemeinerFehler, dokument.fehler()),

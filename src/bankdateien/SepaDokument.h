@@ -182,12 +182,6 @@ constexpr qsizetype SepaZweckLaenge = 140;
 // anything else (and no setting) the current formats.
 SepaFormat SEPAFormatEinstellung();
 
-// One transaction from a candidate row of a new run (the member query of the
-// member accounts window) at position n: amount Intervall x Mitgliedsbetrag,
-// plus Bearbeitungsbetrag while ErstAbbuchungJN is no; purpose SepaZweck or
-// "Mitglieder-Nr: " and the member number.
-SepaZahlung SepaZahlungAusKandidat(const Abfrage &zeile, int n);
-
 // Logs why the document of a new run could not be written, as
 // "Fehler bei Erstellen der Fibu (SEPA-Datei)" of "FibuUebergabeSEPA";
 // always no. The run leaves a written document unfinished for its
